@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ryncore/Export.h"
+
+#include <string>
+
+namespace ryncore {
+
+// User-visible text, file paths and command names: UTF-16 code units.
+using UTF16String = std::u16string;
+// Node ids, property keys, XML buffers: UTF-8.
+using UTF8String = std::string;
+
+namespace utility {
+
+// Widens 7-bit ASCII; bytes above 0x7F become U+FFFD.
+RYNCORE_API UTF16String AsciiToUTF16(const char* inText);
+RYNCORE_API UTF16String AsciiToUTF16(const std::string& inText);
+
+// Converts between the two encodings; malformed sequences become U+FFFD.
+RYNCORE_API UTF8String UTF16to8(const UTF16String& inText);
+RYNCORE_API UTF16String UTF8to16(const UTF8String& inText);
+
+} // namespace utility
+} // namespace ryncore

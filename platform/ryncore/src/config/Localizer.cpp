@@ -1,0 +1,67 @@
+#include "ryncore/config/Localizer.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace ryncore::config {
+
+namespace {
+
+std::atomic<Localizer*> sLocalizer{nullptr};
+
+void ReplaceMark(UTF16String& ioText, char16_t inDigit, const ReplacementValue& inValue)
+{
+    if (inValue.IsEmpty())
+        return;
+    const UTF16String mark{u'^', inDigit};
+    const auto at = ioText.find(mark);
+    if (at != UTF16String::npos)
+        ioText.replace(at, mark.size(), inValue.GetText());
+}
+
+} // namespace
+
+Localizer::~Localizer() = default;
+
+void Localizer::Set(Localizer* inLocalizer)
+{
+    sLocalizer = inLocalizer;
+}
+
+Localizer* Localizer::Get()
+{
+    return sLocalizer;
+}
+
+UTF16String Localizer::Localize(const char* inKey) const
+{
+    return inKey == nullptr ? UTF16String() : DoLocalize(inKey);
+}
+
+UTF16String Localizer::DefaultText(const char* inKey)
+{
+    if (inKey == nullptr)
+        return {};
+    const char* equals = std::strchr(inKey, '=');
+    return equals == nullptr ? UTF16String() : utility::UTF8to16(equals + 1);
+}
+
+UTF16String Localizer::DoLocalize(const char* inKey) const
+{
+    return DefaultText(inKey);
+}
+
+UTF16String LocalizeString(const char* inKey, const ReplacementValue& inValue1,
+    const ReplacementValue& inValue2, const ReplacementValue& inValue3,
+    const ReplacementValue& inValue4)
+{
+    const Localizer* localizer = Localizer::Get();
+    UTF16String text = localizer != nullptr ? localizer->Localize(inKey) : Localizer::DefaultText(inKey);
+    ReplaceMark(text, u'1', inValue1);
+    ReplaceMark(text, u'2', inValue2);
+    ReplaceMark(text, u'3', inValue3);
+    ReplaceMark(text, u'4', inValue4);
+    return text;
+}
+
+} // namespace ryncore::config

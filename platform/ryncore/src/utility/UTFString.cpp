@@ -1,0 +1,129 @@
+#include "ryncore/utility/UTFString.h"
+
+#include <cstring>
+
+namespace ryncore::utility {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void AppendUTF8(UTF8String& ioOut, char32_t inCode)
+{
+    if (inCode < 0x80)
+    {
+        ioOut += static_cast<char>(inCode);
+    }
+    else if (inCode < 0x800)
+    {
+        ioOut += static_cast<char>(0xC0 | (inCode >> 6));
+        ioOut += static_cast<char>(0x80 | (inCode & 0x3F));
+    }
+    else if (inCode < 0x10000)
+    {
+        ioOut += static_cast<char>(0xE0 | (inCode >> 12));
+        ioOut += static_cast<char>(0x80 | ((inCode >> 6) & 0x3F));
+        ioOut += static_cast<char>(0x80 | (inCode & 0x3F));
+    }
+    else
+    {
+        ioOut += static_cast<char>(0xF0 | (inCode >> 18));
+        ioOut += static_cast<char>(0x80 | ((inCode >> 12) & 0x3F));
+        ioOut += static_cast<char>(0x80 | ((inCode >> 6) & 0x3F));
+        ioOut += static_cast<char>(0x80 | (inCode & 0x3F));
+    }
+}
+
+void AppendUTF16(UTF16String& ioOut, char32_t inCode)
+{
+    if (inCode < 0x10000)
+    {
+        ioOut += static_cast<char16_t>(inCode);
+        return;
+    }
+    inCode -= 0x10000;
+    ioOut += static_cast<char16_t>(0xD800 + (inCode >> 10));
+    ioOut += static_cast<char16_t>(0xDC00 + (inCode & 0x3FF));
+}
+
+// Decodes one UTF-8 sequence at ioPos, rejecting overlong forms, surrogates and values
+// above U+10FFFF; a bad sequence consumes one byte.
+char32_t DecodeUTF8(const UTF8String& inText, std::size_t& ioPos)
+{
+    const auto lead = static_cast<unsigned char>(inText[ioPos++]);
+    if (lead < 0x80)
+        return lead;
+    int length = 0;
+    char32_t code = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) { length = 1; code = lead & 0x1F; minimum = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { length = 2; code = lead & 0x0F; minimum = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { length = 3; code = lead & 0x07; minimum = 0x10000; }
+    else return kReplacement;
+    if (ioPos + length > inText.size())
+        return kReplacement;
+    for (int i = 0; i < length; ++i)
+    {
+        const auto next = static_cast<unsigned char>(inText[ioPos + i]);
+        if ((next & 0xC0) != 0x80)
+            return kReplacement;
+        code = (code << 6) | (next & 0x3F);
+    }
+    ioPos += length;
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return kReplacement;
+    return code;
+}
+
+} // namespace
+
+UTF16String AsciiToUTF16(const char* inText)
+{
+    return inText == nullptr ? UTF16String() : AsciiToUTF16(std::string(inText));
+}
+
+UTF16String AsciiToUTF16(const std::string& inText)
+{
+    UTF16String result;
+    result.reserve(inText.size());
+    for (const char c : inText)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        result += byte < 0x80 ? static_cast<char16_t>(byte) : static_cast<char16_t>(kReplacement);
+    }
+    return result;
+}
+
+UTF8String UTF16to8(const UTF16String& inText)
+{
+    UTF8String result;
+    result.reserve(inText.size());
+    for (std::size_t i = 0; i < inText.size(); ++i)
+    {
+        const char16_t unit = inText[i];
+        char32_t code = unit;
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < inText.size()
+            && inText[i + 1] >= 0xDC00 && inText[i + 1] <= 0xDFFF)
+        {
+            code = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(inText[++i]) - 0xDC00);
+        }
+        else if (unit >= 0xD800 && unit <= 0xDFFF)
+        {
+            code = kReplacement;
+        }
+        AppendUTF8(result, code);
+    }
+    return result;
+}
+
+UTF16String UTF8to16(const UTF8String& inText)
+{
+    UTF16String result;
+    result.reserve(inText.size());
+    std::size_t pos = 0;
+    while (pos < inText.size())
+        AppendUTF16(result, DecodeUTF8(inText, pos));
+    return result;
+}
+
+} // namespace ryncore::utility

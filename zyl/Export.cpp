@@ -1,0 +1,1 @@
+#include "zyl/Export.h"
