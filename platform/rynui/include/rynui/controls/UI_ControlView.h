@@ -1,0 +1,97 @@
+#pragma once
+
+#include "rynui/ui/MessageT.h"
+#include "rynui/ui/UI_Container.h"
+#include "rynui/ui/MessageFunctionAdapter.h"
+#include "ryncore/utility/UTFString.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace rynui::controls {
+
+using ui::MessageT;
+using ui::UI_Node;
+
+// Sent when a control's value changed.
+class RYNUI_API UI_ControlChangedMessage : public MessageT<UI_Node>
+{
+public:
+    explicit UI_ControlChangedMessage(UI_Node* inSender) : MessageT<UI_Node>(inSender) {}
+    ~UI_ControlChangedMessage() override;
+};
+
+// Sent while the user is still changing a control (a scroll bar being dragged); carries
+// the kind of change.
+class RYNUI_API UI_InteractiveControlChangedMessage : public MessageT<UI_Node>
+{
+public:
+    UI_InteractiveControlChangedMessage(UI_Node* inSender, std::int32_t inChangeMessage)
+        : MessageT<UI_Node>(inSender), mChangeMessage(inChangeMessage)
+    {
+    }
+    ~UI_InteractiveControlChangedMessage() override;
+
+    std::int32_t GetChangeMessage() const { return mChangeMessage; }
+
+private:
+    std::int32_t mChangeMessage;
+};
+
+using ControlCallbackP = ui::MessageFunctionP;
+
+// A control: calls the callbacks registered with it when its value changes.
+class RYNUI_API UI_ControlView : public ui::UI_Container
+{
+public:
+    ~UI_ControlView() override;
+
+    // Registers a callback for change messages; the control keeps it.
+    void NotifyWhenChanged(const ControlCallbackP& inCallback);
+    // Sends a change message to every registered callback, in registration order.
+    void SendControlMessages();
+
+private:
+    std::vector<ControlCallbackP> mCallbacks;
+};
+
+// A control that also reports changes while they happen.
+class RYNUI_API UI_InteractiveControlView : public UI_ControlView
+{
+public:
+    ~UI_InteractiveControlView() override;
+
+    void NotifyWhenChangedInteractively(const ControlCallbackP& inCallback);
+    void SendInteractiveControlMessages(std::int32_t inChangeMessage);
+
+private:
+    std::vector<ControlCallbackP> mInteractiveCallbacks;
+};
+
+class RYNUI_API UI_Button : public UI_ControlView
+{
+public:
+    ~UI_Button() override;
+};
+
+// A push button showing a text.
+class RYNUI_API UI_TextButton : public UI_Button
+{
+public:
+    ~UI_TextButton() override;
+
+    void SetText(const ryncore::UTF16String& inText) { mText = inText; }
+    const ryncore::UTF16String& GetText() const { return mText; }
+
+private:
+    ryncore::UTF16String mText;
+};
+
+// A field for typing text; keys inside it are not routed as shortcuts.
+class RYNUI_API UI_TextEdit : public UI_ControlView
+{
+public:
+    ~UI_TextEdit() override;
+};
+
+} // namespace rynui::controls

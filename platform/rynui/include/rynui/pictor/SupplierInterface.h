@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ryncore/utility/RefCountedObject.h"
+#include "rynui/pictor/ColorRGBA.h"
+
+#include <cstdint>
+
+namespace rynui::pictor {
+
+// The implementation of a font of one drawing surface, shared through FontP.
+class FontInterface : public ryncore::utility::RefCountedObject
+{
+public:
+    ~FontInterface() override = default;
+
+protected:
+    FontInterface() = default;
+};
+
+// The implementation of a brush of one drawing surface, shared through BrushP.
+class BrushInterface : public ryncore::utility::RefCountedObject
+{
+public:
+    ~BrushInterface() override = default;
+
+protected:
+    BrushInterface() = default;
+};
+
+// The implementation of a path of one drawing surface, shared through PathP.
+class PathInterface : public ryncore::utility::RefCountedObject
+{
+public:
+    ~PathInterface() override = default;
+
+protected:
+    PathInterface() = default;
+};
+
+// The implementation of a pen of one drawing surface, shared through PenP.
+class PenInterface : public ryncore::utility::RefCountedObject
+{
+public:
+    ~PenInterface() override = default;
+
+protected:
+    PenInterface() = default;
+};
+
+// The maker of the drawing resources of one surface. Each operation returns a new,
+// still uncounted implementation object (count 0); the handle that receives it owns it
+// from then on. Each may throw when the surface cannot make the resource.
+class SupplierInterface
+{
+public:
+    virtual ~SupplierInterface() = default;
+
+    // A font by its name, an option of the surface and a size.
+    virtual FontInterface* MakeFont(const char16_t* inName, std::int32_t inOption, float inSize) = 0;
+
+    // A brush that fills with one colour.
+    virtual BrushInterface* MakeSolidBrush(const ColorRGBA& inColor) = 0;
+
+    // A path with nothing in it yet.
+    virtual PathInterface* MakePath() = 0;
+
+    // A pen of one colour and line width.
+    virtual PenInterface* MakePen(const ColorRGBA& inColor, float inWidth) = 0;
+
+protected:
+    SupplierInterface() = default;
+    SupplierInterface(const SupplierInterface&) = default;
+    SupplierInterface& operator=(const SupplierInterface&) = default;
+};
+
+} // namespace rynui::pictor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rynui/ui/UI_Node.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace rynui::ui {
+
+// A node with an ordered list of children, which it keeps alive.
+class RYNUI_API UI_Container : public UI_Node
+{
+public:
+    ~UI_Container() override;
+
+    // Appends a child; a child of another container is moved here.
+    void ChildPushBack(const UI_NodeP& inChild);
+    // Removes a child of this container; any other node is left alone.
+    void ChildRemove(UI_Node* inChild);
+    std::size_t ChildSize() const { return mChildren.size(); }
+    // The child at inIndex; past the end the contract error.
+    UI_NodeP ChildGet(std::size_t inIndex) const;
+
+    UI_NodeP UI_FindNodeByID(const ryncore::UTF8String& inID) override;
+
+private:
+    std::vector<UI_NodeP> mChildren;
+};
+
+} // namespace rynui::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "rynui/Export.h"
+#include "ryncore/utility/DynamicCastOrThrow.h"
+#include "ryncore/utility/RefCountedObject.h"
+#include "ryncore/utility/UTFString.h"
+
+#include <boost/intrusive_ptr.hpp>
+
+namespace rynui::ui {
+
+class UI_Node;
+using UI_NodeP = boost::intrusive_ptr<UI_Node>;
+
+// The nearest ancestor of inStart (inStart itself is never considered) that is a To.
+// Without one: null when inAllowNull, else the invalid-type-conversion error.
+template <class To>
+To* FindAncestorOfType(bool inAllowNull, const UI_Node* inStart);
+
+// A node of the UI library's tree: an id and a parent. The parent owns its children
+// through counted pointers; a node's parent pointer never owns.
+class RYNUI_API UI_Node : public ryncore::utility::RefCountedObject
+{
+public:
+    UI_Node();
+    ~UI_Node() override;
+
+    const ryncore::UTF8String& UI_GetNodeID() const { return mNodeID; }
+    void UI_SetNodeID(const ryncore::UTF8String& inID) { mNodeID = inID; }
+
+    // The node this one is a child of, or null.
+    UI_Node* UI_GetParentNode() const { return mParent; }
+
+    // The first node with this id in this node's subtree (this node included), or null.
+    virtual UI_NodeP UI_FindNodeByID(const ryncore::UTF8String& inID);
+
+    template <class To>
+    To* FindAncestorOfType(bool inAllowNull) const
+    {
+        return ui::FindAncestorOfType<To>(inAllowNull, this);
+    }
+
+protected:
+    // Kept by the container that adopts or releases this node.
+    void UI_SetParentNode(UI_Node* inParent) { mParent = inParent; }
+    friend class UI_Container;
+
+private:
+    ryncore::UTF8String mNodeID;
+    UI_Node* mParent = nullptr;
+};
+
+template <class To>
+To* FindAncestorOfType(bool inAllowNull, const UI_Node* inStart)
+{
+    for (UI_Node* node = inStart != nullptr ? inStart->UI_GetParentNode() : nullptr;
+         node != nullptr; node = node->UI_GetParentNode())
+    {
+        if (To* found = dynamic_cast<To*>(node))
+            return found;
+    }
+    if (!inAllowNull)
+        ryncore::utility::ThrowInvalidTypeConversion();
+    return nullptr;
+}
+
+} // namespace rynui::ui

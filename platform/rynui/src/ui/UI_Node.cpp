@@ -1,0 +1,73 @@
+#include "rynui/ui/UI_Container.h"
+#include "rynui/ui/UI_ArchivedDialog.h"
+
+#include "ryncore/debug/Contract.h"
+
+#include <algorithm>
+
+namespace rynui::ui {
+
+UI_Node::UI_Node() = default;
+
+UI_Node::~UI_Node() = default;
+
+UI_NodeP UI_Node::UI_FindNodeByID(const ryncore::UTF8String& inID)
+{
+    return mNodeID == inID ? UI_NodeP(this) : UI_NodeP();
+}
+
+UI_Container::~UI_Container()
+{
+    for (const UI_NodeP& child : mChildren)
+        child->UI_SetParentNode(nullptr);
+}
+
+void UI_Container::ChildPushBack(const UI_NodeP& inChild)
+{
+    RYN_REQUIRE(inChild != nullptr && inChild.get() != this);
+    const UI_NodeP keep = inChild;
+    if (auto* oldParent = dynamic_cast<UI_Container*>(inChild->UI_GetParentNode()))
+        oldParent->ChildRemove(inChild.get());
+    mChildren.push_back(keep);
+    keep->UI_SetParentNode(this);
+}
+
+void UI_Container::ChildRemove(UI_Node* inChild)
+{
+    const auto at = std::find_if(mChildren.begin(), mChildren.end(),
+        [inChild](const UI_NodeP& child) { return child.get() == inChild; });
+    if (at == mChildren.end())
+        return;
+    const UI_NodeP keep = *at;
+    mChildren.erase(at);
+    keep->UI_SetParentNode(nullptr);
+}
+
+UI_NodeP UI_Container::ChildGet(std::size_t inIndex) const
+{
+    RYN_REQUIRE(inIndex < mChildren.size());
+    return mChildren[inIndex];
+}
+
+UI_NodeP UI_Container::UI_FindNodeByID(const ryncore::UTF8String& inID)
+{
+    if (UI_NodeP self = UI_Node::UI_FindNodeByID(inID))
+        return self;
+    for (const UI_NodeP& child : mChildren)
+    {
+        if (UI_NodeP found = child->UI_FindNodeByID(inID))
+            return found;
+    }
+    return {};
+}
+
+UI_ArchivedDialog::UI_ArchivedDialog(const UI_NodeP& inRoot) : mRoot(inRoot) {}
+
+UI_ArchivedDialog::~UI_ArchivedDialog() = default;
+
+UI_NodeP UI_ArchivedDialog::GetNodeForID(const ryncore::UTF8String& inID) const
+{
+    return mRoot != nullptr ? mRoot->UI_FindNodeByID(inID) : UI_NodeP();
+}
+
+} // namespace rynui::ui
