@@ -3,6 +3,8 @@
 
 #include "zyl/messaging/Broadcaster.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -10,32 +12,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-
-std::size_t gAllocationCount = 0;
-
-} // namespace
-
-// The replacements stay out of line: inlined into a caller, malloc and free would look to the
-// compiler like a mismatched pair with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t inSize)
-{
-    ++gAllocationCount;
-    if (void* memory = std::malloc(inSize != 0 ? inSize : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* inMemory) noexcept
-{
-    std::free(inMemory);
-}
-
-[[gnu::noinline]] void operator delete(void* inMemory, std::size_t) noexcept
-{
-    std::free(inMemory);
-}
 
 namespace {
 
@@ -90,10 +66,10 @@ void BM_Broadcast(benchmark::State& ioState)
     for (Summer& listener : listeners)
         broadcaster.AddListener(&listener);
 
-    const std::size_t allocationsBefore = gAllocationCount;
+    const std::size_t allocationsBefore = benchsupport::AllocationCount();
     for (auto _ : ioState)
         broadcaster.Broadcast(Tick{1});
-    const std::size_t allocations = gAllocationCount - allocationsBefore;
+    const std::size_t allocations = benchsupport::AllocationCount() - allocationsBefore;
 
     SetPerListenerCounters(ioState, listenerCount, allocations, ioState.iterations());
 }
@@ -117,13 +93,13 @@ void BM_BroadcastEveryListenerLeaves(benchmark::State& ioState)
         ioState.PauseTiming();
         for (Leaver& listener : listeners)
             listener.mFrom->AddListener(&listener);
-        const std::size_t allocationsBefore = gAllocationCount;
+        const std::size_t allocationsBefore = benchsupport::AllocationCount();
         ioState.ResumeTiming();
 
         for (TickBroadcaster& broadcaster : broadcasters)
             broadcaster.Broadcast(Tick{1});
 
-        allocations += gAllocationCount - allocationsBefore;
+        allocations += benchsupport::AllocationCount() - allocationsBefore;
         if (broadcasters.front().GetEntryCount() != 0)
             ioState.SkipWithError("a listener is still attached after the broadcast");
     }

@@ -2,10 +2,44 @@
 add_library(zyl_settings INTERFACE)
 target_compile_options(zyl_settings INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Werror=return-type>)
+# On Windows the framework calls the wide (W) Win32 functions throughout: UNICODE makes
+# Windows' character-dependent macros (IDC_ARROW, MAKEINTRESOURCE...) wide to match, and
+# NOMINMAX keeps windows.h from defining min and max.
+if(WIN32)
+  target_compile_definitions(zyl_settings INTERFACE UNICODE _UNICODE NOMINMAX)
+endif()
 if(ZYL_SANITIZE)
   target_compile_options(zyl_settings INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(zyl_settings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The Windows cross build takes Boost from the host's headers alone and builds expat from
+# its sources, since the mingw sysroot has neither.
+if(WIN32 AND CMAKE_CROSSCOMPILING AND ZYL_HOST_BOOST_HEADERS)
+  # A folder holding only a link to boost/, so the host's other headers stay out of reach.
+  set(boost_root "${CMAKE_BINARY_DIR}/boost-headers")
+  file(MAKE_DIRECTORY "${boost_root}")
+  file(CREATE_LINK "${ZYL_HOST_BOOST_HEADERS}" "${boost_root}/boost" SYMBOLIC)
+  set(Boost_INCLUDE_DIR "${boost_root}" CACHE PATH "Boost's include folder" FORCE)
+  set(Boost_NO_BOOST_CMAKE ON)
+  set(Boost_NO_SYSTEM_PATHS ON)
+endif()
+if(WIN32 AND ZYL_EXPAT_SOURCE_DIR)
+  if(NOT EXISTS "${ZYL_EXPAT_SOURCE_DIR}/CMakeLists.txt")
+    message(FATAL_ERROR "No expat sources in ${ZYL_EXPAT_SOURCE_DIR}: run scripts/setup.sh --windows")
+  endif()
+  foreach(part TOOLS EXAMPLES TESTS DOCS FUZZERS PKGCONFIG)
+    set(EXPAT_BUILD_${part} OFF)
+  endforeach()
+  set(EXPAT_SHARED_LIBS OFF)
+  set(EXPAT_ENABLE_INSTALL OFF)
+  add_subdirectory("${ZYL_EXPAT_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/_deps/expat" EXCLUDE_FROM_ALL)
+  target_compile_definitions(expat INTERFACE XML_STATIC)
+  add_library(EXPAT::EXPAT ALIAS expat)
+  # What find_package(EXPAT) checks; the target above is the one linked.
+  set(EXPAT_INCLUDE_DIR "${ZYL_EXPAT_SOURCE_DIR}/lib" CACHE PATH "expat's headers" FORCE)
+  set(EXPAT_LIBRARY expat CACHE STRING "expat's library" FORCE)
 endif()
 
 # zyl_add_shared_library(NAME EXPORT_DEFINE SOURCES...)
@@ -30,5 +64,6 @@ function(zyl_add_test_folder name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zyl_settings GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Labelled by program, so that `ctest -L NAME` runs one program's tests.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()

@@ -1,85 +1,188 @@
-// A small host program: it exercises the framework's value types and messaging and says
-// what happened at each step.
+// The sample host: a small application on the framework. It starts up, runs a scripted
+// session through the real event loop (each idle turn posts the next step, as a user's
+// actions would arrive), handles menu commands through its command chain and an
+// attachment, refuses the first close and accepts the second, then shuts down. Each
+// step says what happened.
 
-#include "zyl/messaging/Broadcaster.h"
+#include "zyl/app/App.h"
+#include "zyl/uisupport/CommandAttachment.h"
 
-#include "ryncore/geom/GeomConversions.h"
-#include "ryncore/utility/Flags.h"
-#include "ryncore/utility/RefCountedObject.h"
-
-#include <boost/intrusive_ptr.hpp>
+#include "ryncore/config/ErrorManager.h"
+#include "ryncore/config/Localizer.h"
+#include "ryncore/utility/UTFString.h"
+#include "ryncore/xml/XMLParser.h"
+#include "rynworkspace/workspace/ManagerBase.h"
+#include "rynworkspace/workspace/TopLevelWindow.h"
+#include "rynworkspace/workspace/Workspace.h"
 
 #include <cstdio>
-#include <string>
+#include <functional>
+#include <vector>
 
 namespace {
 
-using ryncore::geom::FloatRect;
-using ryncore::geom::IntRect;
+constexpr std::int32_t kCmdNewClip = 1001;
+constexpr std::int32_t kCmdPlay = 1002;
+constexpr std::int32_t kCmdUnknown = 1999;
 
-struct VolumeChanged
+// Window-class and title strings as Win32 takes them.
+LPCWSTR Wide(const char16_t* inText)
 {
-    int level;
+    return reinterpret_cast<LPCWSTR>(inText);
+}
+
+// Reports what the loop's protected call caught.
+class SampleErrorManager : public ryncore::config::ErrorManager
+{
+    void DoHandleError(const std::exception* inError) override
+    {
+        std::printf("  error caught by the error manager: %s\n", inError != nullptr ? inError->what() : "unknown");
+    }
 };
 
-class Meter : public zyl::messaging::Listener<VolumeChanged const&>
+// Keeps the default workspace so that saving it shows.
+class SampleWorkspaceManager : public rynworkspace::workspace::ManagerBase
 {
 public:
-    explicit Meter(const char* inName) : mName(inName) {}
-
-    void ListenToMessage(VolumeChanged const& inMessage) override
+    SampleWorkspaceManager()
     {
-        std::printf("  %s shows volume %d\n", mName, inMessage.level);
+        SaveWorkspace(u"Editing");
+        SetCurrentWorkspace(u"Editing");
     }
 
-private:
-    const char* mName;
+    void SaveWorkspace(const ryncore::UTF16String& inName) override
+    {
+        std::printf("  workspace \"%s\" saved\n", ryncore::utility::UTF16to8(inName).c_str());
+        ManagerBase::SaveWorkspace(inName);
+    }
 };
 
-class Clip : public ryncore::utility::RefCountedObject
+// The transport commands live in an attachment, not in the application class.
+class TransportAttachment : public zyl::uisupport::CommandAttachment
+{
+    bool DoHandleCommand(std::int32_t inCommand) override
+    {
+        if (inCommand != kCmdPlay)
+            return false;
+        std::printf("  the transport attachment plays\n");
+        return true;
+    }
+
+    bool DoCommandEnabled(std::int32_t inCommand, bool& outEnabled, bool&, ryncore::UTF16String&) override
+    {
+        if (inCommand != kCmdPlay)
+            return false;
+        outEnabled = true;
+        return true;
+    }
+};
+
+class SampleApp : public zyl::app::App
 {
 public:
-    ~Clip() override { std::printf("  clip released\n"); }
-};
+    SampleApp() { AddAttachment(&mTransport); }
+    ~SampleApp() override { RemoveAttachment(&mTransport); }
 
-void ShowRect(const char* inLabel, const IntRect& inRect)
-{
-    std::printf("  %s: (%d, %d, %d, %d)\n", inLabel, inRect.x, inRect.y, inRect.width, inRect.height);
-}
+private:
+    ryncore::config::ErrorManager* InitErrorManager(const zyl::app::AppInitArgs&) override
+    {
+        std::printf("  error manager made\n");
+        return new SampleErrorManager;
+    }
+    ryncore::config::Localizer* InitLocalizer(const zyl::app::AppInitArgs&) override { return new ryncore::config::Localizer; }
+    std::unique_ptr<ryncore::xml::DocParserFactory> InitParserFactory() override
+    {
+        return std::make_unique<ryncore::xml::DocParserFactory>();
+    }
+    rynworkspace::workspace::ManagerBase* InitWorkspaceManager() override
+    {
+        std::printf("  workspace manager made\n");
+        return new SampleWorkspaceManager;
+    }
+    ryncore::UTF16String GetClientName() const override { return u"Zyl Sample"; }
+    ryncore::UTF16String GetClientVersion() const override { return u"1.0"; }
+    ryncore::UTF16String GetClientInternalVersion() const override { return u"1.0.0"; }
+    ryncore::UTF16String GetCompanyName() const override { return u"Zyl Samples"; }
+    ryncore::UTF16String GetClientBuildNumber() const override { return u"1"; }
+    void SetUpWorkspace(rynworkspace::workspace::Workspace*) override { std::printf("  workspace set up\n"); }
+    void RegisterApplicationCommands() override { std::printf("  commands registered\n"); }
+
+    bool DoHandleCommand(std::int32_t inCommand) override
+    {
+        if (inCommand != kCmdNewClip)
+            return false;
+        std::printf("  the application makes a new clip\n");
+        return true;
+    }
+    bool DoCommandEnabled(std::int32_t inCommand, bool& outEnabled, bool&, ryncore::UTF16String&) override
+    {
+        if (inCommand != kCmdNewClip)
+            return false;
+        outEnabled = true;
+        return true;
+    }
+
+    bool DoAppCanQuit() override
+    {
+        const bool agree = ++mQuitQuestions > 1;
+        std::printf("  asked whether it may quit: %s\n", agree ? "yes" : "no, a clip is still unsaved");
+        return agree;
+    }
+
+    void DoIdle() override
+    {
+        if (mNextStep >= Script().size())
+            return;
+        std::printf("idle: %s\n", Script()[mNextStep].first);
+        Script()[mNextStep++].second();
+    }
+
+    HWND MainWindow() const
+    {
+        return GetWorkspace()->GetMainTopLevelWindow()->GetPlatformWindow(false);
+    }
+
+    using Step = std::pair<const char*, std::function<void()>>;
+    const std::vector<Step>& Script()
+    {
+        static const std::vector<Step> script = {
+            {"the user chooses New Clip", [this] { PostMessageW(MainWindow(), WM_COMMAND, kCmdNewClip, 0); }},
+            {"the user chooses Play", [this] { PostMessageW(MainWindow(), WM_COMMAND, kCmdPlay, 0); }},
+            {"the user chooses a command nobody handles", [this] { PostMessageW(MainWindow(), WM_COMMAND, kCmdUnknown, 0); }},
+            {"the user closes the window", [this] { PostMessageW(MainWindow(), WM_CLOSE, 0, 0); }},
+            {"the user closes the window again", [this] { PostMessageW(MainWindow(), WM_CLOSE, 0, 0); }},
+        };
+        return script;
+    }
+
+    TransportAttachment mTransport;
+    std::size_t mNextStep = 0;
+    int mQuitQuestions = 0;
+};
 
 } // namespace
 
 int main()
 {
-    std::printf("broadcast to two meters:\n");
-    zyl::messaging::Broadcaster<VolumeChanged const&> volume;
-    Meter left("left meter");
+    SampleApp app;
+    zyl::app::AppInitArgs args;
+    args.mAppInstance = GetModuleHandleW(nullptr);
+    args.mResourceInstance = args.mAppInstance;
+    args.mWindowClassName = Wide(u"ZylSampleWindow");
+    args.mTitle = Wide(u"Zyl Sample");
+
+    std::printf("start-up:\n");
+    if (!app.Initialize(args))
     {
-        Meter right("right meter");
-        volume.AddListener(&left);
-        volume.AddListener(&right);
-        volume.Broadcast(VolumeChanged{7});
+        std::printf("  the main window could not be made\n");
+        app.Terminate();
+        return 1;
     }
-    std::printf("the right meter is gone; broadcast again:\n");
-    volume.Broadcast(VolumeChanged{3});
-
-    std::printf("a damaged area in view coordinates, made whole pixels:\n");
-    const FloatRect damaged(0.2f, 0.2f, 1.6f, 1.6f);
-    ShowRect("enclosing", ryncore::geom::ToIntegerRect(damaged, 0));
-    ShowRect("inside", ryncore::geom::ToIntegerRect(damaged, 1));
-    ShowRect("nearest", ryncore::geom::ToIntegerRect(damaged, 2));
-
-    std::printf("modifiers of a shortcut:\n");
-    ryncore::utility::Flags<unsigned char> modifiers(0x06);
-    std::printf("  shift %s, command %s, alt %s\n", modifiers.IsSet(0x02) ? "down" : "up",
-        modifiers.IsSet(0x04) ? "down" : "up", modifiers.IsSet(0x10) ? "down" : "up");
-
-    std::printf("a shared clip held twice:\n");
-    boost::intrusive_ptr<Clip> first(new Clip);
-    boost::intrusive_ptr<Clip> second = first;
-    first.reset();
-    std::printf("  first holder let go\n");
-    second.reset();
-    std::printf("done\n");
+    std::printf("  main window shown\n");
+    std::printf("event loop:\n");
+    app.RunEventLoop();
+    std::printf("shut-down:\n");
+    app.Terminate();
+    std::printf("  done\n");
     return 0;
 }

@@ -16,6 +16,14 @@ UI_NodeP UI_Node::UI_FindNodeByID(const ryncore::UTF8String& inID)
     return mNodeID == inID ? UI_NodeP(this) : UI_NodeP();
 }
 
+void UI_Node::UI_Show(bool inShow)
+{
+    if (inShow == mShown)
+        return;
+    mShown = inShow;
+    UI_DoShowChanged();
+}
+
 UI_Container::~UI_Container()
 {
     for (const UI_NodeP& child : mChildren)

@@ -64,7 +64,16 @@ inline void intrusive_ptr_release(const RefCountedObject* inObject)
     if (inObject->mBeingDeleted || inObject->mKeepAlive)
         return;
     inObject->mBeingDeleted = true;
+    // The delete is virtual; GCC's speculative devirtualisation misreads a counted base
+    // at a non-zero offset in its object as a pointer into the middle of a block.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+#endif
     delete inObject;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 } // namespace ryncore::utility

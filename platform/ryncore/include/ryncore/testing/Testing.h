@@ -5,6 +5,7 @@
 #include "ryncore/Export.h"
 #include "ryncore/utility/UTFString.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,14 @@ RYNCORE_API void ClearContractReports();
 // The trace lines written since the last clear, oldest first (the latest 1024 at most).
 RYNCORE_API std::vector<UTF8String> TraceLines();
 RYNCORE_API void ClearTraceLines();
+
+// How many times ConsoleLogFile::Terminate has run in this process.
+RYNCORE_API int ConsoleLogTerminateCalls();
+
+// Makes file writes fail as a full disk would: once every OPlatformByteStream of the
+// process has written inBytes more bytes in all, each write fails. StopFailingFileWrites
+// lifts the limit.
+RYNCORE_API void FailFileWritesAfter(std::uint64_t inBytes);
+RYNCORE_API void StopFailingFileWrites();
 
 } // namespace ryncore::testing

@@ -34,6 +34,11 @@ public:
     // The first node with this id in this node's subtree (this node included), or null.
     virtual UI_NodeP UI_FindNodeByID(const ryncore::UTF8String& inID);
 
+    // Shows or hides the node; a new node is shown. A call that changes nothing does
+    // nothing.
+    void UI_Show(bool inShow);
+    bool UI_IsShown() const { return mShown; }
+
     template <class To>
     To* FindAncestorOfType(bool inAllowNull) const
     {
@@ -46,8 +51,12 @@ protected:
     friend class UI_Container;
 
 private:
+    // Called after UI_Show changed the node's state; the default does nothing.
+    virtual void UI_DoShowChanged() {}
+
     ryncore::UTF8String mNodeID;
     UI_Node* mParent = nullptr;
+    bool mShown = true;
 };
 
 template <class To>

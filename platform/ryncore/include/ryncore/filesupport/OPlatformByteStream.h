@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ryncore/Export.h"
+#include "ryncore/filesupport/File.h"
+
+#include <boost/noncopyable.hpp>
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace ryncore::filesupport {
+
+// Writes a file whole or not at all. The bytes go to a temporary file beside the target,
+// which replaces the target (a rename) only when the stream is closed after every write
+// succeeded. Until then, and whenever something fails, the old file stays as it was and
+// the temporary file is removed.
+class RYNCORE_API OPlatformByteStream : private boost::noncopyable
+{
+public:
+    // Opens the temporary file. Throws ryncore::Error naming the file and the reason when
+    // it cannot be made (no such folder, no permission).
+    explicit OPlatformByteStream(const File& inFile);
+    // Closes the stream as Close does, but swallows a failure (writing a trace line). A
+    // stream destroyed by an exception that is passing through leaves the target alone.
+    ~OPlatformByteStream();
+
+    // Appends bytes. Throws ryncore::Error naming the file and the reason when the write
+    // fails; the stream is then broken: later writes and Close throw the same error.
+    void WriteBlock(const void* inData, std::size_t inSize);
+
+    // Puts the written bytes in the target's place. Throws ryncore::Error naming the file
+    // and the reason when that fails; the target is then unchanged. Later calls do
+    // nothing.
+    void Close();
+
+private:
+    [[noreturn]] void Fail(const std::string& inReason);
+    [[noreturn]] void ThrowFailure() const;
+    void Discard();
+
+    File mTarget;
+    std::filesystem::path mTemporaryPath;
+    std::ofstream mStream;
+    std::string mFailure; // why the stream broke; empty while it works
+    bool mClosed = false;
+    int mUncaughtAtStart;
+};
+
+} // namespace ryncore::filesupport

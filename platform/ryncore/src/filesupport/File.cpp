@@ -1,0 +1,84 @@
+#include "ryncore/filesupport/File.h"
+
+#include "NativePath.h"
+
+#include "ryncore/filesupport/FileErrors.h"
+
+#include <cerrno>
+#include <fstream>
+
+namespace ryncore::filesupport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCannotCreateFileKey =
+    "$$$/ryn/filesupport/Error/CannotCreateFile=The file ^1 cannot be created: ^2.";
+constexpr const char* kCannotDeleteFileKey =
+    "$$$/ryn/filesupport/Error/CannotDeleteFile=The file ^1 cannot be deleted: ^2.";
+
+} // namespace
+
+File::File(const UTF16String& inFullPath)
+    : mPath(FromNativePath(WithoutTrailingSeparator(ToNativePath(inFullPath))))
+{
+}
+
+File::File(const Dir& inFolder, const UTF16String& inName)
+    : mPath(FromNativePath(AppendName(ToNativePath(inFolder.FullPath()), inName)))
+{
+}
+
+bool File::Exists() const
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(ToNativePath(mPath), error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
+void File::Create() const
+{
+    if (Exists())
+        return;
+    const fs::path path = ToNativePath(mPath);
+    // Appending never truncates, so a file made meanwhile by someone else survives.
+    errno = 0;
+    std::ofstream stream(path, std::ios::binary | std::ios::app);
+    if (!stream)
+        ThrowFileError(kCannotCreateFile, kCannotCreateFileKey, mPath, SystemReason("it cannot be opened"));
+}
+
+void File::Delete() const
+{
+    const fs::path path = ToNativePath(mPath);
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        ThrowFileError(kCannotDeleteFile, kCannotDeleteFileKey, mPath, "it is a folder");
+    fs::remove(path, error);
+    if (error)
+        ThrowFileError(kCannotDeleteFile, kCannotDeleteFileKey, mPath, error.message());
+}
+
+UTF16String File::GetName() const
+{
+    return FromNativePath(ToNativePath(mPath).filename());
+}
+
+UTF16String File::GetTitle() const
+{
+    return FromNativePath(ToNativePath(mPath).filename().stem());
+}
+
+UTF16String File::GetExtension(bool inWithDot) const
+{
+    const UTF16String extension = FromNativePath(ToNativePath(mPath).filename().extension());
+    return inWithDot || extension.empty() ? extension : extension.substr(1);
+}
+
+Dir File::Parent() const
+{
+    return Dir(FromNativePath(ToNativePath(mPath).parent_path()));
+}
+
+} // namespace ryncore::filesupport

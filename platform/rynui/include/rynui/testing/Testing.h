@@ -1,0 +1,29 @@
+#pragma once
+
+// Inspecting the UI library stand-in from tests and sample programs.
+
+#include "rynui/Export.h"
+#include "rynui/ui/KeyframeThemeEditor.h"
+#include "rynui/ui/UI_Node.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace rynui::testing {
+
+// The instance the last OS_Window::UI_Initialize was given (null before any), and how
+// many times it ran.
+RYNUI_API HINSTANCE InitializedInstance();
+RYNUI_API int UIInitializeCount();
+
+// The editor the theme holds (its two settings), or null when none is installed.
+RYNUI_API const ui::KeyframeThemeEditor* InstalledThemeEditor();
+RYNUI_API bool IsThemeInstalled();
+RYNUI_API int ThemeInitializeCount();
+RYNUI_API int ThemeTerminateCount();
+
+// The dialogs shown and kept alive by the library, in the order they were shown.
+RYNUI_API std::vector<ui::UI_NodeP> ShownDialogs();
+
+} // namespace rynui::testing

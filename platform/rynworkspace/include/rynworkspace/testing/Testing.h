@@ -1,0 +1,23 @@
+#pragma once
+
+// Inspecting the workspace library stand-in from tests and sample programs.
+
+#include "rynworkspace/Export.h"
+
+#include "ryncore/utility/UTFString.h"
+
+#include <vector>
+
+namespace rynworkspace::testing {
+
+// The library's calls since the last clear, oldest first (the latest 1024 at most), as
+// "Class::Operation(argument)": "ManagerBase::SaveWorkspace(Default)",
+// "ManagerBase::FlushManagerSettings()", "WorkspaceUIManager::~WorkspaceUIManager()".
+RYNWORKSPACE_API std::vector<ryncore::UTF8String> CallLog();
+RYNWORKSPACE_API void ClearCallLog();
+
+// The full path of the managers' file, and its text (empty when there is no file).
+RYNWORKSPACE_API ryncore::UTF16String ManagerFilePath();
+RYNWORKSPACE_API ryncore::UTF8String ManagerFileContents();
+
+} // namespace rynworkspace::testing

@@ -1,0 +1,40 @@
+#include "rynworkspace/testing/Testing.h"
+#include "rynworkspace/workspace/ManagerBase.h"
+
+#include "../workspace/CallLog.h"
+
+#include "ryncore/filesupport/Dir.h"
+#include "ryncore/filesupport/File.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace rynworkspace::testing {
+
+std::vector<ryncore::UTF8String> CallLog()
+{
+    return workspace::detail::CallLogEntries();
+}
+
+void ClearCallLog()
+{
+    workspace::detail::CallLogEntries().clear();
+}
+
+ryncore::UTF16String ManagerFilePath()
+{
+    return ryncore::filesupport::File(ryncore::filesupport::Dir::PrefDir(),
+        workspace::ManagerBase::GetSettingsFileName())
+        .FullPath();
+}
+
+ryncore::UTF8String ManagerFileContents()
+{
+    std::ifstream stream(std::filesystem::path(ManagerFilePath()), std::ios::binary);
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+} // namespace rynworkspace::testing

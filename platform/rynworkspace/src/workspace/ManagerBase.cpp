@@ -1,0 +1,170 @@
+#include "rynworkspace/workspace/ManagerBase.h"
+#include "rynworkspace/workspace/PlatformMenuHelperBase.h"
+
+#include "CallLog.h"
+
+#include "ryncore/debug/Contract.h"
+#include "ryncore/debug/Trace.h"
+#include "ryncore/filesupport/Dir.h"
+#include "ryncore/filesupport/File.h"
+#include "ryncore/proplist/PropListXML.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace rynworkspace::workspace {
+
+namespace {
+
+const char* const kWorkspacesKey = "Workspaces";
+const char* const kCurrentWorkspaceKey = "CurrentWorkspace";
+
+ryncore::UTF16String SettingsFilePath()
+{
+    return ryncore::filesupport::File(ryncore::filesupport::Dir::PrefDir(), ManagerBase::GetSettingsFileName())
+        .FullPath();
+}
+
+} // namespace
+
+ManagerBase::ManagerBase()
+{
+    detail::LogCall("ManagerBase::ManagerBase()");
+    LoadManagerSettings();
+}
+
+ManagerBase::~ManagerBase()
+{
+    detail::LogCall("ManagerBase::~ManagerBase()");
+    for (PlatformMenuHelperBase* helper : mMenuHelpers)
+        helper->mListedBy = nullptr;
+}
+
+// A file that cannot be read as a whole gives no workspaces: half a list of names would
+// be written back as if it were all of them.
+void ManagerBase::LoadManagerSettings()
+{
+    try
+    {
+        const ryncore::filesupport::File file(SettingsFilePath());
+        if (!file.Exists())
+            return;
+        ryncore::proplist::PropList settings;
+        ryncore::proplist::utils::LoadPropList(file.FullPath(), settings);
+        if (const ryncore::proplist::PropList* workspaces = settings.GetSubList(kWorkspacesKey))
+        {
+            for (const ryncore::UTF8String& key : workspaces->Keys())
+                mNames.push_back(ryncore::utility::UTF8to16(key));
+        }
+        ryncore::UTF16String current;
+        settings.GetValue(kCurrentWorkspaceKey, current);
+        if (IsNamed(current))
+            mCurrent = current;
+    }
+    catch (const std::exception& error)
+    {
+        mNames.clear();
+        mCurrent.clear();
+        ryncore::debug::Trace(std::string("ManagerBase: the workspaces cannot be read: ") + error.what());
+    }
+}
+
+bool ManagerBase::IsNamed(const ryncore::UTF16String& inName) const
+{
+    return !inName.empty() && std::find(mNames.begin(), mNames.end(), inName) != mNames.end();
+}
+
+void ManagerBase::ApplyDefaultMainWindowSize()
+{
+    detail::LogCall("ManagerBase::ApplyDefaultMainWindowSize()");
+}
+
+bool ManagerBase::HasNamedWorkspace(const ryncore::UTF16String& inName) const
+{
+    detail::LogCall("ManagerBase::HasNamedWorkspace", inName);
+    return IsNamed(inName);
+}
+
+void ManagerBase::SetCurrentWorkspace(const ryncore::UTF16String& inName)
+{
+    detail::LogCall("ManagerBase::SetCurrentWorkspace", inName);
+    if (IsNamed(inName))
+        mCurrent = inName;
+}
+
+bool ManagerBase::HasCurrentWorkspace() const
+{
+    detail::LogCall("ManagerBase::HasCurrentWorkspace()");
+    return !mCurrent.empty();
+}
+
+ryncore::UTF16String ManagerBase::GetCurrentWorkspace() const
+{
+    detail::LogCall("ManagerBase::GetCurrentWorkspace()");
+    return mCurrent;
+}
+
+void ManagerBase::SaveWorkspace(const ryncore::UTF16String& inName)
+{
+    detail::LogCall("ManagerBase::SaveWorkspace", inName);
+    if (inName.empty() || IsNamed(inName))
+        return;
+    mNames.push_back(inName);
+}
+
+bool ManagerBase::FlushManagerSettings()
+{
+    detail::LogCall("ManagerBase::FlushManagerSettings()");
+    ryncore::proplist::PropList settings;
+    ryncore::proplist::PropList& workspaces = settings.NewSubList(kWorkspacesKey);
+    for (const ryncore::UTF16String& name : mNames)
+        workspaces.NewSubList(ryncore::utility::UTF16to8(name));
+    if (!mCurrent.empty())
+        settings.SetValue(kCurrentWorkspaceKey, mCurrent);
+    try
+    {
+        ryncore::proplist::utils::SavePropList(SettingsFilePath(), settings);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        ryncore::debug::Trace(std::string("ManagerBase::FlushManagerSettings: ") + error.what());
+        return false;
+    }
+}
+
+void ManagerBase::AddMenuHelper(PlatformMenuHelperBase* inHelper)
+{
+    RYN_REQUIRE(inHelper != nullptr);
+    detail::LogCall("ManagerBase::AddMenuHelper()");
+    if (inHelper->mListedBy == this)
+        return;
+    if (inHelper->mListedBy != nullptr)
+        inHelper->mListedBy->RemoveMenuHelper(inHelper);
+    mMenuHelpers.push_back(inHelper);
+    inHelper->mListedBy = this;
+}
+
+void ManagerBase::RemoveMenuHelper(PlatformMenuHelperBase* inHelper)
+{
+    detail::LogCall("ManagerBase::RemoveMenuHelper()");
+    const auto at = std::find(mMenuHelpers.begin(), mMenuHelpers.end(), inHelper);
+    if (at == mMenuHelpers.end())
+        return;
+    mMenuHelpers.erase(at);
+    inHelper->mListedBy = nullptr;
+}
+
+PlatformMenuHelperBase::PlatformMenuHelperBase(ManagerBase& inManager) : mManager(inManager)
+{
+    detail::LogCall("PlatformMenuHelperBase::PlatformMenuHelperBase()");
+}
+
+PlatformMenuHelperBase::~PlatformMenuHelperBase()
+{
+    detail::LogCall("PlatformMenuHelperBase::~PlatformMenuHelperBase()");
+    if (mListedBy != nullptr)
+        mListedBy->RemoveMenuHelper(this);
+}
+
+} // namespace rynworkspace::workspace

@@ -1,0 +1,253 @@
+#pragma once
+
+// Headless stand-in for the part of Win32 that this codebase calls, used off Windows only.
+// Names, types and constant values are Win32's own, so that the same code builds against
+// the real <windows.h>. Only the wide-character (W) functions exist. Everything runs on
+// one user-interface thread: the message queue belongs to the process. Tests drive and
+// inspect it through <win32/Testing.h>.
+
+#include <cstddef>
+#include <cstdint>
+
+// WIN32_STANDIN_API marks what the stand-in library exports.
+#define WIN32_STANDIN_API __attribute__((visibility("default")))
+
+#define WINAPI
+#define CALLBACK
+#define APIENTRY
+
+#define VOID void
+#define TRUE 1
+#define FALSE 0
+
+typedef int BOOL;
+typedef int INT;
+typedef char CHAR;
+typedef unsigned char BYTE;
+typedef unsigned short WORD;
+typedef std::uint32_t DWORD;
+typedef std::int32_t LONG;
+typedef std::uint32_t ULONG;
+typedef std::uint32_t UINT;
+typedef std::uint32_t UINT32;
+typedef char16_t WCHAR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
+typedef void* LPVOID;
+typedef void* HANDLE;
+typedef std::intptr_t INT_PTR;
+typedef std::intptr_t LONG_PTR;
+typedef std::uintptr_t UINT_PTR;
+typedef std::uintptr_t ULONG_PTR;
+typedef std::uintptr_t DWORD_PTR;
+typedef UINT_PTR WPARAM;
+typedef LONG_PTR LPARAM;
+typedef LONG_PTR LRESULT;
+typedef LONG HRESULT;
+typedef WORD ATOM;
+
+// STRICT handles: each kind is a distinct pointer type.
+#define DECLARE_HANDLE(name) \
+    struct name##__ { int unused; }; \
+    typedef struct name##__* name
+
+DECLARE_HANDLE(HWND);
+DECLARE_HANDLE(HINSTANCE);
+DECLARE_HANDLE(HICON);
+DECLARE_HANDLE(HBRUSH);
+DECLARE_HANDLE(HMENU);
+typedef HINSTANCE HMODULE;
+typedef HICON HCURSOR;
+
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+
+#define MAKEINTRESOURCEW(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
+#define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
+#define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
+#define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
+
+// Results and error codes.
+#define S_OK ((HRESULT)0)
+#define S_FALSE ((HRESULT)1)
+#define E_INVALIDARG ((HRESULT)0x80070057)
+#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+#define FAILED(hr) (((HRESULT)(hr)) < 0)
+
+#define ERROR_SUCCESS 0
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_MOD_NOT_FOUND 126
+#define ERROR_INVALID_WINDOW_HANDLE 1400
+#define ERROR_INVALID_MENU_HANDLE 1401
+#define ERROR_TLW_WITH_WSCHILD 1406
+#define ERROR_CANNOT_FIND_WND_CLASS 1407
+#define ERROR_CLASS_ALREADY_EXISTS 1410
+#define ERROR_CLASS_DOES_NOT_EXIST 1411
+#define ERROR_CLASS_HAS_WINDOWS 1412
+#define ERROR_INVALID_INDEX 1413
+#define ERROR_CHILD_WINDOW_MENU 1436
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814
+
+// Window messages.
+#define WM_NULL 0x0000
+#define WM_CREATE 0x0001
+#define WM_DESTROY 0x0002
+#define WM_SETTEXT 0x000C
+#define WM_GETTEXT 0x000D
+#define WM_GETTEXTLENGTH 0x000E
+#define WM_CLOSE 0x0010
+#define WM_QUERYENDSESSION 0x0011
+#define WM_QUIT 0x0012
+#define WM_ERASEBKGND 0x0014
+#define WM_ENDSESSION 0x0016
+#define WM_SHOWWINDOW 0x0018
+#define WM_ACTIVATEAPP 0x001C
+#define WM_DISPLAYCHANGE 0x007E
+#define WM_NCCREATE 0x0081
+#define WM_NCDESTROY 0x0082
+#define WM_COMMAND 0x0111
+#define WM_INITMENUPOPUP 0x0117
+#define WM_USER 0x0400
+#define WM_APP 0x8000
+
+// Class and window styles.
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+
+#define WS_OVERLAPPED 0x00000000
+#define WS_POPUP 0x80000000
+#define WS_CHILD 0x40000000
+#define WS_VISIBLE 0x10000000
+#define WS_CAPTION 0x00C00000
+#define WS_SYSMENU 0x00080000
+#define WS_THICKFRAME 0x00040000
+#define WS_MINIMIZEBOX 0x00020000
+#define WS_MAXIMIZEBOX 0x00010000
+#define WS_OVERLAPPEDWINDOW \
+    (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+
+#define CW_USEDEFAULT ((int)0x80000000)
+
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_SHOW 5
+
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+#define PM_NOYIELD 0x0002
+
+#define GWLP_WNDPROC (-4)
+#define GWLP_USERDATA (-21)
+
+#define COLOR_SCROLLBAR 0
+
+#define IDC_ARROW MAKEINTRESOURCEW(32512)
+
+typedef struct tagPOINT
+{
+    LONG x;
+    LONG y;
+} POINT, *LPPOINT;
+
+typedef struct tagRECT
+{
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+} RECT, *LPRECT;
+
+typedef struct tagMSG
+{
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+} MSG, *LPMSG;
+
+typedef struct tagWNDCLASSW
+{
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCWSTR lpszMenuName;
+    LPCWSTR lpszClassName;
+} WNDCLASSW, *LPWNDCLASSW;
+
+typedef struct tagCREATESTRUCTW
+{
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCWSTR lpszName;
+    LPCWSTR lpszClass;
+    DWORD dwExStyle;
+} CREATESTRUCTW, *LPCREATESTRUCTW;
+
+extern "C" {
+
+// kernel32
+WIN32_STANDIN_API DWORD WINAPI GetLastError(void);
+WIN32_STANDIN_API VOID WINAPI SetLastError(DWORD dwErrCode);
+WIN32_STANDIN_API HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
+
+// user32: window classes and windows
+WIN32_STANDIN_API ATOM WINAPI RegisterClassW(const WNDCLASSW* lpWndClass);
+WIN32_STANDIN_API BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance);
+WIN32_STANDIN_API int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount);
+WIN32_STANDIN_API HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName,
+    LPCWSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth, int nHeight,
+    HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam);
+WIN32_STANDIN_API BOOL WINAPI DestroyWindow(HWND hWnd);
+WIN32_STANDIN_API BOOL WINAPI IsWindow(HWND hWnd);
+WIN32_STANDIN_API BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow);
+WIN32_STANDIN_API BOOL WINAPI IsWindowVisible(HWND hWnd);
+WIN32_STANDIN_API BOOL WINAPI UpdateWindow(HWND hWnd);
+WIN32_STANDIN_API BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect);
+WIN32_STANDIN_API int WINAPI GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount);
+WIN32_STANDIN_API int WINAPI GetWindowTextLengthW(HWND hWnd);
+WIN32_STANDIN_API BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString);
+WIN32_STANDIN_API LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex);
+WIN32_STANDIN_API LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
+
+// user32: window procedures and the message queue
+WIN32_STANDIN_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+WIN32_STANDIN_API LRESULT WINAPI CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg,
+    WPARAM wParam, LPARAM lParam);
+WIN32_STANDIN_API LRESULT WINAPI SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+WIN32_STANDIN_API BOOL WINAPI PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+WIN32_STANDIN_API VOID WINAPI PostQuitMessage(int nExitCode);
+WIN32_STANDIN_API BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
+WIN32_STANDIN_API BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin,
+    UINT wMsgFilterMax, UINT wRemoveMsg);
+WIN32_STANDIN_API BOOL WINAPI TranslateMessage(const MSG* lpMsg);
+WIN32_STANDIN_API LRESULT WINAPI DispatchMessageW(const MSG* lpMsg);
+
+// user32: resources and menus
+WIN32_STANDIN_API HICON WINAPI LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
+WIN32_STANDIN_API HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName);
+WIN32_STANDIN_API HMENU WINAPI CreateMenu(void);
+WIN32_STANDIN_API BOOL WINAPI DestroyMenu(HMENU hMenu);
+WIN32_STANDIN_API BOOL WINAPI IsMenu(HMENU hMenu);
+WIN32_STANDIN_API HMENU WINAPI GetMenu(HWND hWnd);
+WIN32_STANDIN_API BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
+
+// ole32
+WIN32_STANDIN_API HRESULT WINAPI OleInitialize(LPVOID pvReserved);
+WIN32_STANDIN_API VOID WINAPI OleUninitialize(void);
+WIN32_STANDIN_API HRESULT WINAPI CoInitialize(LPVOID pvReserved);
+WIN32_STANDIN_API VOID WINAPI CoUninitialize(void);
+
+} // extern "C"

@@ -1,0 +1,117 @@
+#include "zyl/app/AppBase.h"
+
+#include "ryncore/debug/Trace.h"
+#include "ryncore/filesupport/Dir.h"
+#include "ryncore/filesupport/File.h"
+#include "ryncore/proplist/PropListXML.h"
+#include "rynworkspace/workspace/ManagerBase.h"
+
+#include <exception>
+
+namespace zyl::app {
+
+namespace {
+
+const char* const kPrivateDataKey = "__zYlPrivateData__";
+const char* const kLastWorkspaceKey = "sLastSetWorkspace";
+
+} // namespace
+
+ryncore::proplist::PropList& AppBase::GetZylPrivateSettings()
+{
+    if (ryncore::proplist::PropList* existing = mAppSettings.GetSubList(kPrivateDataKey))
+        return *existing;
+    return mAppSettings.NewSubList(kPrivateDataKey);
+}
+
+ryncore::UTF16String AppBase::GetAppSettingsFileName() const
+{
+    return u"AppPrefs.xml";
+}
+
+ryncore::UTF16String AppBase::GetDefaultWorkspaceName() const
+{
+    return {};
+}
+
+ryncore::UTF16String AppBase::AppSettingsPath() const
+{
+    return ryncore::filesupport::File(ryncore::filesupport::Dir::PrefDir(), GetAppSettingsFileName()).FullPath();
+}
+
+// A missing, unreadable or malformed file leaves the settings empty or partly read.
+void AppBase::LoadAppSettings()
+{
+    try
+    {
+        const ryncore::filesupport::File file(AppSettingsPath());
+        if (file.Exists())
+            ryncore::proplist::utils::LoadPropList(file.FullPath(), mAppSettings);
+    }
+    catch (const std::exception& error)
+    {
+        ryncore::debug::Trace(std::string("AppBase::LoadAppSettings: ") + error.what());
+    }
+}
+
+// A failed save loses the changes but never the old file, which is only replaced by a
+// complete new one.
+void AppBase::SaveAppSettings()
+{
+    try
+    {
+        ryncore::filesupport::File file(AppSettingsPath());
+        if (!file.Exists())
+            file.Create();
+        ryncore::proplist::utils::SavePropList(file.FullPath(), mAppSettings);
+    }
+    catch (const std::exception& error)
+    {
+        ryncore::debug::Trace(std::string("AppBase::SaveAppSettings: ") + error.what());
+    }
+}
+
+void AppBase::ApplyDefaultWorkspace()
+{
+    if (mWorkspaceManager == nullptr)
+        return;
+    mWorkspaceManager->ApplyDefaultMainWindowSize();
+    if (!mRememberLastWorkspace)
+        return;
+    const ryncore::UTF16String name = LastWorkspaceToApply();
+    if (!name.empty())
+        mWorkspaceManager->SetCurrentWorkspace(name);
+}
+
+// The recorded last workspace when the manager still has it, else the host's default
+// when the manager has that, else none.
+ryncore::UTF16String AppBase::LastWorkspaceToApply()
+{
+    ryncore::UTF16String name;
+    GetZylPrivateSettings().GetValue(kLastWorkspaceKey, name);
+    if (!name.empty() && !mWorkspaceManager->HasNamedWorkspace(name))
+        name.clear();
+    if (name.empty())
+    {
+        name = GetDefaultWorkspaceName();
+        if (!name.empty() && !mWorkspaceManager->HasNamedWorkspace(name))
+            name.clear();
+    }
+    return name;
+}
+
+void AppBase::SaveDefaultWorkSpace()
+{
+    if (mWorkspaceManager == nullptr)
+        return;
+    if (mWorkspaceManager->HasCurrentWorkspace())
+    {
+        const ryncore::UTF16String name = mWorkspaceManager->GetCurrentWorkspace();
+        mWorkspaceManager->SaveWorkspace(name);
+        if (mRememberLastWorkspace)
+            GetZylPrivateSettings().SetValue(kLastWorkspaceKey, name);
+    }
+    mWorkspaceManager->FlushManagerSettings();
+}
+
+} // namespace zyl::app

@@ -1,0 +1,27 @@
+#include "zyl/uisupport/KeyCommandManager.h"
+
+namespace zyl::uisupport {
+
+namespace {
+
+bool sRoutingOn = false;
+
+} // namespace
+
+KeyCommandManager& KeyCommandManager::Get()
+{
+    static KeyCommandManager sManager;
+    return sManager;
+}
+
+void KeyCommandManager::Init()
+{
+    sRoutingOn = true;
+}
+
+bool KeyCommandManager::IsRoutingOn()
+{
+    return sRoutingOn;
+}
+
+} // namespace zyl::uisupport
