@@ -76,17 +76,32 @@ TEST_F(MessageQueueTest, PeekingSeesAPendingQuitAndRemovingItEndsIt)
 TEST_F(MessageQueueTest, FiltersTakeOnlyMatchingMessagesAndLeaveTheRest)
 {
     HWND other = CreateTestWindow(kClass);
+    HWND child = CreateTestWindow(kClass, u"Child", WS_CHILD, mWindow);
     PostMessageW(other, WM_USER, 0, 0);
-    PostMessageW(mWindow, WM_USER + 1, 0, 0);
-    PostMessageW(mWindow, WM_USER + 2, 0, 0);
+    PostMessageW(nullptr, WM_USER + 1, 0, 0);
+    PostMessageW(child, WM_USER + 2, 0, 0);
+    PostMessageW(mWindow, WM_USER + 3, 0, 0);
 
     MSG message = {};
     ASSERT_TRUE(PeekMessageW(&message, mWindow, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.hwnd, child);
+    ASSERT_EQ(GetMessageW(&message, nullptr, WM_USER + 3, WM_USER + 3), 1);
+    EXPECT_EQ(message.hwnd, mWindow);
+    ASSERT_TRUE(PeekMessageW(&message, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
     EXPECT_EQ(message.message, static_cast<UINT>(WM_USER + 1));
-    ASSERT_EQ(GetMessageW(&message, nullptr, WM_USER + 2, WM_USER + 2), 1);
-    EXPECT_EQ(message.message, static_cast<UINT>(WM_USER + 2));
     ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(message.hwnd, other);
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(MessageQueueTest, APendingQuitPassesEveryFilter)
+{
+    PostQuitMessage(4);
+    MSG message = {};
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(GetMessageW(&message, mWindow, 0, 0), 0);
+    EXPECT_EQ(message.wParam, 4u);
 }
 
 TEST_F(MessageQueueTest, AFilterOnANonWindowIsAnError)

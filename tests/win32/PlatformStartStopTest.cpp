@@ -9,15 +9,21 @@
 
 namespace {
 
-TEST(PlatformStartStop, ComIsStartedOnceAndCountsEveryStart)
+// OLE starts COM; each start answers S_OK only when its own count was 0.
+TEST(PlatformStartStop, OleAndComCountTheirStarts)
 {
     EXPECT_EQ(OleInitialize(nullptr), S_OK);
     EXPECT_EQ(CoInitialize(nullptr), S_FALSE);
-    CoUninitialize();
-    OleUninitialize();
-    EXPECT_EQ(CoInitialize(nullptr), S_OK);
     EXPECT_EQ(OleInitialize(nullptr), S_FALSE);
     OleUninitialize();
+    CoUninitialize();
+    OleUninitialize();
+
+    EXPECT_EQ(CoInitialize(nullptr), S_OK);
+    EXPECT_EQ(OleInitialize(nullptr), S_OK);
+    OleUninitialize();
+    EXPECT_EQ(CoInitialize(nullptr), S_FALSE);
+    CoUninitialize();
     CoUninitialize();
 }
 

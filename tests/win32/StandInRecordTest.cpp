@@ -66,9 +66,11 @@ TEST(StandInRecord, GdiplusRefusesWhatItCannotServeAndRecordsIt)
     };
     const Case cases[] = {
         {"no input", 1, FALSE, false, false, Gdiplus::InvalidParameter},
-        {"version 2", 2, FALSE, true, false, Gdiplus::UnsupportedGdiplusVersion},
+        {"version 0", 0, FALSE, true, false, Gdiplus::UnsupportedGdiplusVersion},
+        {"version 3", 3, FALSE, true, false, Gdiplus::UnsupportedGdiplusVersion},
         {"no thread, no hooks", 1, TRUE, true, false, Gdiplus::InvalidParameter},
         {"no thread, hooks", 1, TRUE, true, true, Gdiplus::Ok},
+        {"thread kept", 1, FALSE, true, true, Gdiplus::Ok},
     };
     for (const Case& test : cases)
     {
@@ -81,17 +83,10 @@ TEST(StandInRecord, GdiplusRefusesWhatItCannotServeAndRecordsIt)
                       test.giveOutput ? &output : nullptr),
             test.status);
         EXPECT_EQ(token != 0, test.status == Gdiplus::Ok);
-        EXPECT_EQ(output.NotificationHook != nullptr, test.status == Gdiplus::Ok);
+        EXPECT_EQ(output.NotificationHook != nullptr, test.status == Gdiplus::Ok && test.suppressThread);
+        EXPECT_EQ(output.NotificationUnhook != nullptr, output.NotificationHook != nullptr);
         EXPECT_EQ(win32testing::StartStopCalls().back().result, test.status);
     }
-}
-
-TEST(StandInRecord, AStartWithAReservedArgumentIsRefusedAndNotCounted)
-{
-    int reserved = 0;
-    EXPECT_EQ(OleInitialize(&reserved), E_INVALIDARG);
-    EXPECT_EQ(win32testing::StartStopCalls().back().reserved, &reserved);
-    EXPECT_EQ(CoInitialize(nullptr), S_OK);
 }
 
 TEST(StandInRecord, IconAndCursorLoadsAreRecordedAndRepeatsShareAHandle)

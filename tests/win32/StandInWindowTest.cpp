@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -122,18 +123,25 @@ TEST_F(StandInWindowTest, EachWindowOfAMenuClassGetsAMenuOfItsOwn)
     EXPECT_TRUE(IsMenu(GetMenu(second)));
 }
 
-TEST_F(StandInWindowTest, TheDefaultEraseAnswersWhetherTheClassHasABackground)
+// Windows would send WM_DESTROY again for a destruction asked for during WM_DESTROY; the
+// stand-in lets the running one finish instead.
+LRESULT CALLBACK DestroyAgainProc(HWND inWindow, UINT inMessage, WPARAM inWParam, LPARAM inLParam)
 {
-    WNDCLASSW painted = {};
-    painted.lpfnWndProc = DefWindowProcW;
-    painted.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
-    painted.lpszClassName = Wide(u"ZylPainted");
-    ASSERT_NE(RegisterClassW(&painted), 0);
+    if (inMessage == WM_DESTROY || inMessage == WM_NCDESTROY)
+    {
+        EXPECT_TRUE(DestroyWindow(inWindow));
+    }
+    return RecordingProc(inWindow, inMessage, inWParam, inLParam);
+}
 
-    HWND withBrush = CreateTestWindow(u"ZylPainted");
-    HWND without = CreateTestWindow(kClass);
-    EXPECT_EQ(SendMessageW(withBrush, WM_ERASEBKGND, 0, 0), 1);
-    EXPECT_EQ(SendMessageW(without, WM_ERASEBKGND, 0, 0), 0);
+TEST_F(StandInWindowTest, ADestructionAskedForDuringItselfIsLeftToFinish)
+{
+    ASSERT_NE(RegisterTestClass(u"ZylDestroyAgain", DestroyAgainProc), 0);
+    HWND window = CreateTestWindow(u"ZylDestroyAgain");
+    EXPECT_TRUE(DestroyWindow(window));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(MessagesAmong({WM_DESTROY, WM_NCDESTROY}),
+        (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
 }
 
 UINT gDestroyDuring = 0;

@@ -24,7 +24,7 @@ typedef VOID(WINAPI* DebugEventProc)(DebugEventLevel level, CHAR* message);
 typedef Status(WINAPI* NotificationHookProc)(ULONG_PTR* token);
 typedef VOID(WINAPI* NotificationUnhookProc)(ULONG_PTR token);
 
-// What GdiplusStartup is asked for; version 1 is the only one it takes.
+// What GdiplusStartup is asked for: version 1 here (GDI+ 1.1 also takes 2).
 struct GdiplusStartupInput
 {
     UINT32 GdiplusVersion;
@@ -42,8 +42,8 @@ struct GdiplusStartupInput
     }
 };
 
-// Filled by GdiplusStartup: the hook pair replaces the background thread when it is
-// suppressed, and is null otherwise.
+// Filled by GdiplusStartup when the background thread is suppressed: the hook pair that
+// replaces it.
 struct GdiplusStartupOutput
 {
     NotificationHookProc NotificationHook;

@@ -14,20 +14,16 @@
 
 #define WINAPI
 #define CALLBACK
-#define APIENTRY
 
 #define VOID void
 #define TRUE 1
 #define FALSE 0
 
 typedef int BOOL;
-typedef int INT;
 typedef char CHAR;
-typedef unsigned char BYTE;
 typedef unsigned short WORD;
 typedef std::uint32_t DWORD;
 typedef std::int32_t LONG;
-typedef std::uint32_t ULONG;
 typedef std::uint32_t UINT;
 typedef std::uint32_t UINT32;
 typedef char16_t WCHAR;
@@ -35,7 +31,6 @@ typedef WCHAR* LPWSTR;
 typedef const WCHAR* LPCWSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
-typedef std::intptr_t INT_PTR;
 typedef std::intptr_t LONG_PTR;
 typedef std::uintptr_t UINT_PTR;
 typedef std::uintptr_t ULONG_PTR;
@@ -69,9 +64,6 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 // Results and error codes.
 #define S_OK ((HRESULT)0)
 #define S_FALSE ((HRESULT)1)
-#define E_INVALIDARG ((HRESULT)0x80070057)
-#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
-#define FAILED(hr) (((HRESULT)(hr)) < 0)
 
 #define ERROR_SUCCESS 0
 #define ERROR_INVALID_PARAMETER 87
@@ -128,14 +120,14 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define CW_USEDEFAULT ((int)0x80000000)
 
 #define SW_HIDE 0
-#define SW_SHOWNORMAL 1
 #define SW_SHOW 5
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
-#define PM_NOYIELD 0x0002
 
 #define GWLP_WNDPROC (-4)
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
 #define GWLP_USERDATA (-21)
 
 #define COLOR_SCROLLBAR 0

@@ -12,10 +12,25 @@ namespace {
 // GetMessageW and PeekMessageW take (HWND)-1 for messages posted to no window.
 const HWND kThreadMessagesOnly = reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
 
-bool Matches(const MSG& inMessage, HWND inWindow, UINT inFirst, UINT inLast)
+// A window filter takes the window's child windows' messages too.
+bool IsWithin(State& inState, HWND inWindow, HWND inAncestor)
 {
-    const bool window = inWindow == nullptr || inMessage.hwnd == inWindow
-        || (inWindow == kThreadMessagesOnly && inMessage.hwnd == nullptr);
+    for (const Window* window = nullptr; inWindow != nullptr; inWindow = window->parent)
+    {
+        if (inWindow == inAncestor)
+            return true;
+        window = FindWindowRecord(inState, inWindow);
+        if (window == nullptr || (window->style & WS_CHILD) == 0)
+            return false;
+    }
+    return false;
+}
+
+bool Matches(State& inState, const MSG& inMessage, HWND inWindow, UINT inFirst, UINT inLast)
+{
+    const bool window = inWindow == nullptr
+        || (inWindow == kThreadMessagesOnly ? inMessage.hwnd == nullptr
+                                            : IsWithin(inState, inMessage.hwnd, inWindow));
     const bool range = (inFirst == 0 && inLast == 0)
         || (inFirst <= inMessage.message && inMessage.message <= inLast);
     return window && range;
@@ -29,13 +44,14 @@ MSG QuitMessage(int inExitCode)
     return quit;
 }
 
-// The first posted message that matches; the quit request only once none waits.
+// The first posted message that matches; the quit request only once none waits, whatever
+// the filters.
 bool TakeMessage(MSG& outMessage, HWND inWindow, UINT inFirst, UINT inLast, bool inRemove)
 {
     State& state = GetState();
     Lock lock = LockState();
     auto found = std::find_if(state.queue.begin(), state.queue.end(),
-        [&](const MSG& inMessage) { return Matches(inMessage, inWindow, inFirst, inLast); });
+        [&](const MSG& inMessage) { return Matches(state, inMessage, inWindow, inFirst, inLast); });
     if (found != state.queue.end())
     {
         outMessage = *found;

@@ -1,4 +1,5 @@
-// ole32 and GDI+ start and stop: counted as Windows counts them, and recorded.
+// ole32 and GDI+ start and stop: counted as Windows counts them, and recorded. The
+// reserved arguments are recorded and otherwise ignored.
 
 #include "StandInState.h"
 
@@ -17,12 +18,10 @@ StartStopCall Call(const char* inFunction, LONG inResult = 0)
     return call;
 }
 
-// COM counts its initialisations; only the first on the thread answers S_OK.
-HRESULT InitializeCom(State& inState, LPVOID inReserved)
+// Each start is counted and wants its stop; only the first answers S_OK.
+HRESULT CountStart(int& inDepth)
 {
-    if (inReserved != nullptr)
-        return E_INVALIDARG;
-    return inState.comDepth++ == 0 ? S_OK : S_FALSE;
+    return inDepth++ == 0 ? S_OK : S_FALSE;
 }
 
 Gdiplus::Status WINAPI HookBackgroundWork(ULONG_PTR* outToken)
@@ -42,7 +41,7 @@ Gdiplus::Status CheckStartup(ULONG_PTR* inToken, const Gdiplus::GdiplusStartupIn
 {
     if (inToken == nullptr || inInput == nullptr)
         return Gdiplus::InvalidParameter;
-    if (inInput->GdiplusVersion != 1)
+    if (inInput->GdiplusVersion < 1 || inInput->GdiplusVersion > 2)
         return Gdiplus::UnsupportedGdiplusVersion;
     if (inInput->SuppressBackgroundThread && inOutput == nullptr)
         return Gdiplus::InvalidParameter;
@@ -55,9 +54,8 @@ HRESULT WINAPI OleInitialize(LPVOID pvReserved)
 {
     State& state = GetState();
     Lock lock = LockState();
-    const HRESULT result = InitializeCom(state, pvReserved);
-    if (SUCCEEDED(result))
-        ++state.oleDepth;
+    ++state.comDepth;
+    const HRESULT result = CountStart(state.oleDepth);
     StartStopCall call = Call("OleInitialize", result);
     call.reserved = pvReserved;
     state.startStopCalls.push_back(call);
@@ -80,7 +78,7 @@ HRESULT WINAPI CoInitialize(LPVOID pvReserved)
 {
     State& state = GetState();
     Lock lock = LockState();
-    const HRESULT result = InitializeCom(state, pvReserved);
+    const HRESULT result = CountStart(state.comDepth);
     StartStopCall call = Call("CoInitialize", result);
     call.reserved = pvReserved;
     state.startStopCalls.push_back(call);
@@ -112,10 +110,8 @@ Status WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
     if (status == Ok)
     {
         *token = call.token = ++state.lastGdiplusToken;
-        if (output != nullptr)
-            *output = input->SuppressBackgroundThread
-                ? GdiplusStartupOutput{HookBackgroundWork, UnhookBackgroundWork}
-                : GdiplusStartupOutput{nullptr, nullptr};
+        if (input->SuppressBackgroundThread)
+            *output = {HookBackgroundWork, UnhookBackgroundWork};
     }
     state.startStopCalls.push_back(call);
     return status;

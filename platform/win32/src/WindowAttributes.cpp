@@ -125,6 +125,10 @@ LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex)
     {
     case GWLP_WNDPROC:
         return reinterpret_cast<LONG_PTR>(window->procedure);
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(window->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(window->exStyle);
     case GWLP_USERDATA:
         return window->userData;
     default:
@@ -148,6 +152,14 @@ LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
     case GWLP_WNDPROC:
         previous = reinterpret_cast<LONG_PTR>(window->procedure);
         window->procedure = reinterpret_cast<WNDPROC>(dwNewLong);
+        return previous;
+    case GWL_STYLE:
+        previous = static_cast<LONG_PTR>(window->style);
+        window->style = static_cast<DWORD>(dwNewLong);
+        return previous;
+    case GWL_EXSTYLE:
+        previous = static_cast<LONG_PTR>(window->exStyle);
+        window->exStyle = static_cast<DWORD>(dwNewLong);
         return previous;
     case GWLP_USERDATA:
         previous = window->userData;

@@ -3,6 +3,7 @@
 #include "StandInState.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -121,29 +122,28 @@ bool MarkDestroying(HWND inWindow)
     return true;
 }
 
-// WM_NCCREATE then WM_CREATE; false when either refuses or the window did not survive them.
+// A window whose creation failed gets WM_NCDESTROY alone, and so do windows it made.
+void AbandonWindow(HWND inWindow)
+{
+    if (!MarkDestroying(inWindow))
+        return;
+    for (bool children : {false, true})
+        for (HWND owned : WindowsOwnedBy(inWindow, children))
+            AbandonWindow(owned);
+    SendMessageW(inWindow, WM_NCDESTROY, 0, 0);
+    RemoveWindowRecord(inWindow);
+}
+
+// WM_NCCREATE then WM_CREATE; false when either refuses. The window may still have been
+// destroyed by its own procedure meanwhile.
 bool SendCreationMessages(HWND inWindow, CREATESTRUCTW& inCreate)
 {
     const LPARAM create = reinterpret_cast<LPARAM>(&inCreate);
-    const LRESULT accepted = SendMessageW(inWindow, WM_NCCREATE, 0, create);
-    if (!IsWindow(inWindow))
-        return false;
-    if (accepted == FALSE)
-    {
-        MarkDestroying(inWindow);
-        SendMessageW(inWindow, WM_NCDESTROY, 0, 0);
-        RemoveWindowRecord(inWindow);
-        return false;
-    }
-    const LRESULT created = SendMessageW(inWindow, WM_CREATE, 0, create);
-    if (!IsWindow(inWindow))
-        return false;
-    if (created == -1)
-    {
-        DestroyWindow(inWindow);
-        return false;
-    }
-    return true;
+    const bool accepted = SendMessageW(inWindow, WM_NCCREATE, 0, create) != FALSE
+        && IsWindow(inWindow) && SendMessageW(inWindow, WM_CREATE, 0, create) != -1;
+    if (!accepted)
+        AbandonWindow(inWindow);
+    return accepted;
 }
 
 } // namespace
