@@ -24,4 +24,9 @@ bool KeyCommandManager::IsRoutingOn()
     return sRoutingOn;
 }
 
+bool KeyCommandManager::GetShortcutString(std::int32_t, ryncore::UTF16String&) const
+{
+    return false;
+}
+
 } // namespace zyl::uisupport
