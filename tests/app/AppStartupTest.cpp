@@ -175,3 +175,26 @@ TEST(AppObject, NoApplicationBeforeOneIsMade)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AppObject, WindowMessagesAfterTheApplicationIsGoneFindNoApplication)
+{
+    apptest::MakePrefsDir();
+    HWND window = nullptr;
+    {
+        TestApp app;
+        auto args = apptest::MakeArgs();
+        ASSERT_TRUE(app.Initialize(args));
+        window = app.GetWorkspace()->GetMainTopLevelWindow()->GetPlatformWindow(false);
+        app.Terminate();
+    }
+    EXPECT_EQ(zyl::app::OS_AppBase::GetOSApp(), nullptr);
+    // The window outlived the application: a close request now just destroys it.
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, 0), 1);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+} // namespace

@@ -35,7 +35,8 @@ public:
     // Whether the loop has been marked as ended (and the default workspace saved).
     bool IsEventLoopEnded() const { return mLoopEnded; }
 
-    // The process-wide OS application object, null before one was made.
+    // The process-wide OS application object, null before one was made and after it
+    // was destroyed.
     static OS_AppBase* GetOSApp();
 
 protected:

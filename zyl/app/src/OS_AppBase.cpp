@@ -44,7 +44,13 @@ OS_AppBase::OS_AppBase()
         sOSApp = this;
 }
 
-OS_AppBase::~OS_AppBase() = default;
+// A message that reaches the main window after the application is gone finds no
+// application rather than a dead one.
+OS_AppBase::~OS_AppBase()
+{
+    if (sOSApp == this)
+        sOSApp = nullptr;
+}
 
 OS_AppBase* OS_AppBase::GetOSApp()
 {
