@@ -1,15 +1,27 @@
 #pragma once
 
 #include "zyl/Export.h"
+#include "zyl/uisupport/KeyCommand.h"
+#include "zyl/uisupport/KeyCommandList.h"
 
+#include "ryncore/utility/Flags.h"
 #include "ryncore/utility/UTFString.h"
+#include "rynui/ui/KeyboardCode.h"
+#include "rynui/ui/KeyboardEvent.h"
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace zyl::uisupport {
 
+class CommandHandlerBase;
+
 // The process-wide keeper of key commands and the router of keys that nothing else
-// wanted. Routing is off until Init.
+// wanted. It keeps one list per command context and one global list, and owns every key
+// command in them. Only global key commands have shortcut texts in menus; those filed
+// under a context serve routing alone. Routing is off until Init. User-interface thread
+// only.
 class ZYL_API KeyCommandManager
 {
 public:
@@ -19,15 +31,78 @@ public:
     static void Init();
     static bool IsRoutingOn();
 
-    // The shortcut text of the last global key command bound to the command; false when
-    // none is.
+    // Binds the key to the command in the context's list (null or empty: the global list),
+    // in place of every binding of the same code, modifiers, action and repeat flag there,
+    // whatever its command. A list binds a key combination to one command, the latest.
+    void AddKeyMapping(const std::int32_t& inCommandID, rynui::ui::KeyboardCode inCode,
+        ryncore::utility::ModifierFlags inModifiers, rynui::ui::KeyboardEvent::Action inAction,
+        const char* inContext, bool inRepeat);
+    // Removes the first key command of the context's list (null or empty: the global list)
+    // that equals all five values; without one nothing changes.
+    void RemoveKeyMapping(const std::int32_t& inCommandID, rynui::ui::KeyboardCode inCode,
+        ryncore::utility::ModifierFlags inModifiers, rynui::ui::KeyboardEvent::Action inAction,
+        const char* inContext, bool inRepeat);
+    // Appends a key command as a key map read from a file does: an earlier binding of the
+    // same key stays, and routing keeps finding that one first.
+    void AppendKeyMapping(const std::int32_t& inCommandID, rynui::ui::KeyboardCode inCode,
+        ryncore::utility::ModifierFlags inModifiers, rynui::ui::KeyboardEvent::Action inAction,
+        const char* inContext, bool inRepeat);
+
+    // The code and modifiers of the last global key command bound to the command; false,
+    // and the out-values untouched, when none is.
+    bool GetShortcut(std::int32_t inCommandID, rynui::ui::KeyboardCode& outCode,
+        ryncore::utility::ModifierFlags& outModifiers) const;
+    // The shortcut text of the last global key command bound to the command; false, and
+    // the text untouched, when none is. Menus show it after the item's text.
     bool GetShortcutString(std::int32_t inCommandID, ryncore::UTF16String& outText) const;
+    // Replaces outList by the global key commands bound to the command, in list order. The
+    // manager keeps them; they live until the tables change.
+    void GetShortcutList(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const;
+
+    // Offers a key that nothing else wanted to the key commands; true when it was consumed.
+    // A key-down runs the first match of the command context of the current handler (or
+    // of the default one), else the first global match, through the command chains, when
+    // the enablement chain says it is enabled; a disabled match still consumes the key.
+    // A hold command handled on an auto-repeat starts a hold that the next key-up ends.
+    // Exceptions from the chains pass through.
+    bool RouteKeyEvent(const rynui::ui::KeyboardEvent& inEvent);
+    // Ends the hold in progress through the chains (CallEndHoldCommand); without one it
+    // does nothing.
+    void RouteEndHoldCommand();
+    bool IsHandlingHoldCommand() const { return mHoldInProgress; }
+
+    // The text a user sees for a shortcut: the localised prefixes for control, shift and
+    // alt, in that order, then the key's localised name or its character; empty for a key
+    // with neither.
+    static ryncore::UTF16String GetShortcutString(
+        rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers);
 
     KeyCommandManager(const KeyCommandManager&) = delete;
     KeyCommandManager& operator=(const KeyCommandManager&) = delete;
 
 private:
-    KeyCommandManager() = default;
+    KeyCommandManager();
+    ~KeyCommandManager();
+
+    // Destroys every key command of every list and forgets the contexts.
+    void ClearTables();
+    // The list of a context (made when new), or the global list for null or empty.
+    KeyCommandList& TargetList(const char* inContext);
+    // The same, without making a list; null for a context the table does not hold.
+    KeyCommandList* FindTargetList(const char* inContext);
+    // The handler whose context routing uses: the current one, else the default one.
+    static const CommandHandlerBase* RoutingHandler();
+    // A key-up ends the hold in progress; true when there was one.
+    bool EndHoldOnKeyUp();
+    // The context list of the handler that routing asks, or null.
+    const KeyCommandList* ContextListOf(const CommandHandlerBase& inHandler) const;
+    // Asks the enablement chain and runs an enabled command; true when the chain answered.
+    bool TryKeyCommand(std::int32_t inCommandID, bool inAutoRepeat);
+
+    std::map<ryncore::UTF8String, KeyCommandList> mContexts;
+    KeyCommandList mGlobal;
+    bool mHoldInProgress = false;
+    std::int32_t mHeldCommandID = 0;
 };
 
 } // namespace zyl::uisupport

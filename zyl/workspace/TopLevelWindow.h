@@ -6,7 +6,8 @@
 
 namespace zyl::workspace {
 
-// The framework's top-level window.
+// The framework's top-level window: keys that the window and its nodes leave unhandled
+// become key commands, unless they were aimed into a text field.
 class ZYL_API TopLevelWindow : public rynworkspace::workspace::TopLevelWindow
 {
 public:
@@ -16,6 +17,11 @@ public:
     TopLevelWindow(rynworkspace::workspace::Workspace* inWorkspace, bool inFlag,
         const ryncore::geom::IntRect* inRect, rynworkspace::workspace::EventCallback inCallback);
     ~TopLevelWindow() override;
+
+    // The base first; a key it leaves unhandled whose target lies inside a text edit (an
+    // ancestor of the target is one) stays unhandled; any other goes to the key-command
+    // manager's routing, whose answer this is.
+    bool UI_DoKeyboardEvent(rynui::ui::UI_Node* inTarget, const rynui::ui::KeyboardEvent& inEvent) override;
 };
 
 } // namespace zyl::workspace

@@ -28,4 +28,9 @@ HWND OS_Window::GetPlatformWindow(bool inMayBeNull) const
     return mPlatformWindow;
 }
 
+bool OS_Window::UI_DoKeyboardEvent(UI_Node* inTarget, const KeyboardEvent& inEvent)
+{
+    return inTarget != nullptr && inTarget != this && inTarget->UI_DoKeyboardEvent(inTarget, inEvent);
+}
+
 } // namespace rynui::ui

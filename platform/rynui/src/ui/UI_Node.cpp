@@ -16,6 +16,11 @@ UI_NodeP UI_Node::UI_FindNodeByID(const ryncore::UTF8String& inID)
     return mNodeID == inID ? UI_NodeP(this) : UI_NodeP();
 }
 
+bool UI_Node::UI_DoKeyboardEvent(UI_Node*, const KeyboardEvent&)
+{
+    return false;
+}
+
 void UI_Node::UI_Show(bool inShow)
 {
     if (inShow == mShown)

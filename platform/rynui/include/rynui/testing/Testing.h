@@ -3,6 +3,7 @@
 // Inspecting the UI library stand-in from tests and sample programs.
 
 #include "rynui/Export.h"
+#include "rynui/ui/KeyboardEvent.h"
 #include "rynui/ui/KeyframeThemeEditor.h"
 #include "rynui/ui/UI_Node.h"
 
@@ -25,5 +26,11 @@ RYNUI_API int ThemeTerminateCount();
 
 // The dialogs shown and kept alive by the library, in the order they were shown.
 RYNUI_API std::vector<ui::UI_NodeP> ShownDialogs();
+
+// Delivers a key event as the library does: to the target's window (the target itself when
+// it is a window, else its nearest window ancestor), through that window's
+// UI_DoKeyboardEvent with the target. Both are kept alive while the event runs. The
+// window's answer; false when the target is in no window.
+RYNUI_API bool DeliverKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEvent);
 
 } // namespace rynui::testing

@@ -27,6 +27,10 @@ public:
     // null when inMayBeNull is true; with false, a missing window is a broken contract.
     HWND GetPlatformWindow(bool inMayBeNull) const;
 
+    // The library hands every key event to the target's window, which first offers it to
+    // the target itself (when that is not the window); the answer is the target's.
+    bool UI_DoKeyboardEvent(UI_Node* inTarget, const KeyboardEvent& inEvent) override;
+
 protected:
     // Set by the subclass that makes or adopts the window; null once the window is gone.
     void SetPlatformWindow(HWND inWindow) { mPlatformWindow = inWindow; }

@@ -9,6 +9,7 @@
 
 namespace rynui::ui {
 
+class KeyboardEvent;
 class UI_Node;
 using UI_NodeP = boost::intrusive_ptr<UI_Node>;
 
@@ -38,6 +39,10 @@ public:
     // nothing.
     void UI_Show(bool inShow);
     bool UI_IsShown() const { return mShown; }
+
+    // A key event aimed at inTarget (this node or one below it); true when this node used
+    // it. The default uses none.
+    virtual bool UI_DoKeyboardEvent(UI_Node* inTarget, const KeyboardEvent& inEvent);
 
     template <class To>
     To* FindAncestorOfType(bool inAllowNull) const

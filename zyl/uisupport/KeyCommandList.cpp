@@ -1,0 +1,172 @@
+#include "zyl/uisupport/KeyCommandList.h"
+
+#include <boost/container_hash/hash.hpp>
+
+#include <algorithm>
+
+namespace zyl::uisupport {
+
+namespace {
+
+using rynui::ui::KeyboardCode;
+using rynui::ui::KeyboardEvent;
+using ryncore::utility::ModifierFlags;
+
+constexpr unsigned char kIgnoredModifier = ryncore::utility::modifiers::kIgnoredByMatching;
+
+bool HasSameKey(const KeyCommand& inCommand, KeyboardCode inCode, ModifierFlags inModifiers,
+    KeyboardEvent::Action inAction, bool inRepeat)
+{
+    return inCommand.GetKeyboardCode() == inCode && inCommand.GetModifiers() == inModifiers
+        && inCommand.GetKeyType() == inAction && inCommand.GetIsRepeat() == inRepeat;
+}
+
+// Drops a position from the index entry of inKey (if it is there), and the entry once it
+// is empty.
+template <class Index, class Key>
+void Unindex(Index& ioIndex, const Key& inKey, KeyCommandList::Entries::iterator inPosition)
+{
+    const auto entry = ioIndex.find(inKey);
+    if (entry == ioIndex.end())
+        return;
+    auto& positions = entry->second;
+    const auto found = std::find(positions.begin(), positions.end(), inPosition);
+    if (found != positions.end())
+        positions.erase(found);
+    if (positions.empty())
+        ioIndex.erase(entry);
+}
+
+} // namespace
+
+bool KeyCommandList::MatchKey::operator==(const MatchKey& inOther) const
+{
+    return mValue == inOther.mValue && mModifiers == inOther.mModifiers && mAction == inOther.mAction
+        && mRepeat == inOther.mRepeat;
+}
+
+std::size_t KeyCommandList::MatchKeyHash::operator()(const MatchKey& inKey) const
+{
+    std::size_t seed = 0;
+    boost::hash_combine(seed, inKey.mValue);
+    boost::hash_combine(seed, inKey.mModifiers);
+    boost::hash_combine(seed, inKey.mAction);
+    boost::hash_combine(seed, inKey.mRepeat);
+    return seed;
+}
+
+KeyCommandList::KeyCommandList() = default;
+
+KeyCommandList::~KeyCommandList() = default;
+
+void KeyCommandList::Append(std::int32_t inCommandID, KeyboardCode inCode, ModifierFlags inModifiers,
+    KeyboardEvent::Action inAction, bool inRepeat)
+{
+    const Position position = mEntries.insert(mEntries.end(),
+        std::make_unique<KeyCommand>(inCommandID, inCode, inModifiers, inAction, inRepeat));
+    try
+    {
+        mByKey[KeyOf(**position)].push_back(position);
+        mByCommand[inCommandID].push_back(position);
+    }
+    catch (...)
+    {
+        Erase(position);
+        throw;
+    }
+}
+
+void KeyCommandList::RemoveSameKey(KeyboardCode inCode, ModifierFlags inModifiers,
+    KeyboardEvent::Action inAction, bool inRepeat)
+{
+    const Positions* candidates = SameKeyPositions(inCode, inModifiers, inAction, inRepeat);
+    if (candidates == nullptr)
+        return;
+    Positions doomed;
+    for (const Position position : *candidates)
+    {
+        if (HasSameKey(**position, inCode, inModifiers, inAction, inRepeat))
+            doomed.push_back(position);
+    }
+    for (const Position position : doomed)
+        Erase(position);
+}
+
+bool KeyCommandList::RemoveFirstEqual(std::int32_t inCommandID, KeyboardCode inCode, ModifierFlags inModifiers,
+    KeyboardEvent::Action inAction, bool inRepeat)
+{
+    const Positions* candidates = SameKeyPositions(inCode, inModifiers, inAction, inRepeat);
+    if (candidates == nullptr)
+        return false;
+    const auto found = std::find_if(candidates->begin(), candidates->end(), [&](Position inPosition) {
+        const KeyCommand& command = **inPosition;
+        return command.GetCommandID() == inCommandID && HasSameKey(command, inCode, inModifiers, inAction, inRepeat);
+    });
+    if (found == candidates->end())
+        return false;
+    Erase(*found);
+    return true;
+}
+
+void KeyCommandList::Clear()
+{
+    mByKey.clear();
+    mByCommand.clear();
+    mEntries.clear();
+}
+
+const KeyCommand* KeyCommandList::FindFirstMatch(const KeyboardEvent& inEvent) const
+{
+    const auto entry = mByKey.find(KeyOf(inEvent));
+    return entry == mByKey.end() ? nullptr : entry->second.front()->get();
+}
+
+const KeyCommand* KeyCommandList::FindLastFor(std::int32_t inCommandID) const
+{
+    const auto entry = mByCommand.find(inCommandID);
+    return entry == mByCommand.end() ? nullptr : entry->second.back()->get();
+}
+
+void KeyCommandList::CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const
+{
+    const auto entry = mByCommand.find(inCommandID);
+    if (entry == mByCommand.end())
+        return;
+    for (const Position position : entry->second)
+        outList.push_back(position->get());
+}
+
+KeyCommandList::MatchKey KeyCommandList::KeyOf(KeyboardCode inCode, ModifierFlags inModifiers,
+    KeyboardEvent::Action inAction, bool inRepeat)
+{
+    return MatchKey{inCode.GetValue(true), inModifiers.Without(kIgnoredModifier).Get(), inAction, inRepeat};
+}
+
+KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyCommand& inCommand)
+{
+    return KeyOf(inCommand.GetKeyboardCode(), inCommand.GetModifiers(), inCommand.GetKeyType(), inCommand.GetIsRepeat());
+}
+
+KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyboardEvent& inEvent)
+{
+    const KeyboardCode code = inEvent.GetCode();
+    const KeyboardCode key = code.IsPrintable() ? code : KeyboardCode(code.GetControlCode());
+    return KeyOf(key, inEvent.GetModKey(), inEvent.GetAction(), inEvent.IsRepeat());
+}
+
+const KeyCommandList::Positions* KeyCommandList::SameKeyPositions(KeyboardCode inCode, ModifierFlags inModifiers,
+    KeyboardEvent::Action inAction, bool inRepeat) const
+{
+    const auto entry = mByKey.find(KeyOf(inCode, inModifiers, inAction, inRepeat));
+    return entry == mByKey.end() ? nullptr : &entry->second;
+}
+
+void KeyCommandList::Erase(Position inPosition)
+{
+    const KeyCommand& command = **inPosition;
+    Unindex(mByKey, KeyOf(command), inPosition);
+    Unindex(mByCommand, command.GetCommandID(), inPosition);
+    mEntries.erase(inPosition);
+}
+
+} // namespace zyl::uisupport

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "zyl/Export.h"
+#include "zyl/uisupport/KeyCommand.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace zyl::uisupport {
+
+// One table of the key-command manager (the global list or one context's): key commands
+// in the order they were appended, which it owns, indexed by key and by command so that
+// neither routing a key nor finding a command's shortcut walks the list. Every key command
+// is appended at the end, so each index keeps list order.
+class ZYL_API KeyCommandList
+{
+public:
+    using Entries = std::list<std::unique_ptr<KeyCommand>>;
+
+    KeyCommandList();
+    ~KeyCommandList();
+
+    KeyCommandList(const KeyCommandList&) = delete;
+    KeyCommandList& operator=(const KeyCommandList&) = delete;
+
+    // The key commands, in list order.
+    const Entries& Items() const { return mEntries; }
+
+    // Appends a new key command; an earlier one with the same key stays in front of it.
+    void Append(std::int32_t inCommandID, rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
+        rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
+    // Destroys every key command with exactly this code, modifiers, action and repeat
+    // flag, whatever its command.
+    void RemoveSameKey(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
+        rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
+    // Destroys the first key command equal to these five values; false when there is none.
+    bool RemoveFirstEqual(std::int32_t inCommandID, rynui::ui::KeyboardCode inCode,
+        ryncore::utility::ModifierFlags inModifiers, rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
+    // Destroys every key command.
+    void Clear();
+
+    // The first key command in list order that is the same as the event (KeyCommand::SameAs),
+    // or null.
+    const KeyCommand* FindFirstMatch(const rynui::ui::KeyboardEvent& inEvent) const;
+    // The last key command of the command in list order, or null.
+    const KeyCommand* FindLastFor(std::int32_t inCommandID) const;
+    // Appends the key commands of the command to outList, in list order.
+    void CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const;
+
+private:
+    // What SameAs compares, reduced to one value per side: the key's value (for an event
+    // without a character, the code made from its control code alone), the modifiers
+    // without 0x08, the action and the repeat flag. A command and an event are the same
+    // exactly when their match keys are equal: a printable value never equals a control
+    // code, so the printable case of SameAs needs no separate test.
+    struct MatchKey
+    {
+        std::uint32_t mValue;
+        unsigned char mModifiers;
+        std::int32_t mAction;
+        bool mRepeat;
+
+        bool operator==(const MatchKey& inOther) const;
+    };
+    struct MatchKeyHash
+    {
+        std::size_t operator()(const MatchKey& inKey) const;
+    };
+    using Position = Entries::iterator;
+    using Positions = std::vector<Position>;
+
+    static MatchKey KeyOf(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
+        rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
+    static MatchKey KeyOf(const KeyCommand& inCommand);
+    static MatchKey KeyOf(const rynui::ui::KeyboardEvent& inEvent);
+
+    // The key commands filed under the key of these values (those that may be equal to them).
+    const Positions* SameKeyPositions(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
+        rynui::ui::KeyboardEvent::Action inAction, bool inRepeat) const;
+    void Erase(Position inPosition);
+
+    Entries mEntries;
+    std::unordered_map<MatchKey, Positions, MatchKeyHash> mByKey;
+    std::unordered_map<std::int32_t, Positions> mByCommand;
+};
+
+} // namespace zyl::uisupport
