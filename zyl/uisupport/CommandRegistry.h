@@ -1,0 +1,79 @@
+#pragma once
+
+#include "zyl/Export.h"
+#include "zyl/uisupport/RegisteredCommand.h"
+
+#include "ryncore/utility/UTFString.h"
+
+#include <cstdint>
+#include <map>
+
+namespace ryncore::filesupport {
+class File;
+}
+
+namespace zyl::uisupport {
+
+// The process-wide dictionary of the application's commands, by id and by name. The host
+// fills it during start-up, in code or from command-registry XML, before any key map is
+// read; key maps, the shortcut dialog and menus read it afterwards. User-interface thread
+// only.
+class ZYL_API CommandRegistry
+{
+public:
+    // Ascending command id to the command.
+    using CommandTable = std::map<std::int32_t, RegisteredCommand>;
+    using ConstIterator = CommandTable::const_iterator;
+
+    // The registry, made on first use and kept until the process ends.
+    static CommandRegistry& Get();
+
+    // Files the command under its id, replacing what the id held, and maps its name to the
+    // id. A name once registered keeps yielding its id even after the id is registered
+    // again under another name.
+    void RegisterCommand(std::int32_t inCommandID, const ryncore::UTF16String& inName,
+        const ryncore::UTF16String& inDescription, bool inRepeatable);
+    void RegisterCommand(std::int32_t inCommandID, const ryncore::UTF16String& inName,
+        const ryncore::UTF16String& inDisplayName, const ryncore::UTF16String& inDescription,
+        bool inRepeatable);
+
+    // The command's name (not its display name) and description; false, with the
+    // out-values untouched, when the id is not registered.
+    bool CommandLookup(std::int32_t inCommandID, ryncore::UTF16String& outName,
+        ryncore::UTF16String& outDescription) const;
+    bool CommandLookup(std::int32_t inCommandID, ryncore::UTF16String& outName,
+        ryncore::UTF16String& outDescription, bool& outRepeatable) const;
+    // The id registered under the name, 0 (no command) when none is.
+    std::int32_t CommandIDForName(const ryncore::UTF16String& inName) const;
+    // The command's entry, RegistryEnd when the id is not registered.
+    ConstIterator FindCommandByID(std::int32_t inCommandID) const;
+    // The registered commands as (id, command) pairs, in ascending id order.
+    ConstIterator RegistryBegin() const;
+    ConstIterator RegistryEnd() const;
+
+    // Replaces every registration, those made in code included, with the commands of a
+    // command-registry XML file. A missing file leaves the registry empty without an
+    // error. A file that cannot be read or is not well-formed XML throws the XML parser's
+    // ryncore::Error and leaves the registry empty.
+    void LoadFromFile(const ryncore::filesupport::File& inFile);
+    // The same for a document in memory; an empty buffer leaves the registry empty.
+    void LoadFromBuffer(const ryncore::UTF8String& inBuffer);
+
+    CommandRegistry(const CommandRegistry&) = delete;
+    CommandRegistry& operator=(const CommandRegistry&) = delete;
+
+private:
+    CommandRegistry();
+    ~CommandRegistry();
+
+    void Clear();
+    // Runs one parse into the emptied registry; on any failure empties it again and
+    // passes the failure on.
+    template <class Parse>
+    void LoadWith(Parse inParse);
+
+    CommandTable mCommands;
+    std::map<ryncore::UTF16String, std::int32_t> mNameIndex;
+};
+
+} // namespace zyl::uisupport

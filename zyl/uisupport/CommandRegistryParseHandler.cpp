@@ -1,0 +1,165 @@
+#include "zyl/uisupport/CommandRegistryParseHandler.h"
+
+#include "zyl/uisupport/CommandRegistry.h"
+
+#include "ryncore/config/Localizer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zyl::uisupport {
+
+using ryncore::UTF16String;
+using ryncore::UTF8String;
+
+namespace {
+
+enum Element : std::int32_t
+{
+    kNone = 0,
+    kCmd = 1,
+    kName = 2,
+    kDisplayName = 3,
+    kID = 4,
+    kDescription = 5,
+    kRepeatable = 6
+};
+
+// The element names of the format, compared exactly. Constants, so they exist before any
+// parse and need no tearing down.
+struct Tag
+{
+    std::u16string_view name;
+    Element element;
+};
+
+constexpr Tag kTags[] = {{u"cmd", kCmd}, {u"name", kName}, {u"displayname", kDisplayName}, {u"id", kID},
+    {u"description", kDescription}, {u"repeatable", kRepeatable}};
+
+constexpr std::u16string_view kCmdTag = kTags[0].name;
+constexpr std::u16string_view kTrue = u"true";
+
+Element ElementFor(const UTF16String& inName)
+{
+    for (const Tag& tag : kTags)
+        if (tag.name == inName)
+            return tag.element;
+    return kNone;
+}
+
+bool IsSpace(char16_t inUnit)
+{
+    return inUnit == u' ' || (inUnit >= u'\t' && inUnit <= u'\r');
+}
+
+// The decimal number that begins the text after white space, as a 32-bit id (values
+// above the signed range read as their two's-complement id). None when the text does not
+// begin with a digit or the number does not fit in 32 bits, so that a broken id never
+// turns into another command's.
+std::optional<std::int32_t> ReadCommandID(const UTF16String& inText)
+{
+    constexpr std::uint64_t kLimit = 0xFFFFFFFFu;
+    std::size_t at = 0;
+    while (at < inText.size() && IsSpace(inText[at]))
+        ++at;
+    const std::size_t firstDigit = at;
+    std::uint64_t value = 0;
+    for (; at < inText.size() && inText[at] >= u'0' && inText[at] <= u'9'; ++at)
+    {
+        value = value * 10 + static_cast<std::uint64_t>(inText[at] - u'0');
+        if (value > kLimit)
+            return std::nullopt;
+    }
+    if (at == firstDigit)
+        return std::nullopt;
+    const auto wide = static_cast<std::int64_t>(value);
+    return static_cast<std::int32_t>(wide > INT32_MAX ? wide - (std::int64_t{1} << 32) : wide);
+}
+
+// A localisation key as the file writes it: one "(" in front and one ")" at the end are
+// dropped when the text has at least two bytes.
+UTF8String UnwrappedKey(const UTF16String& inText)
+{
+    UTF8String key = ryncore::utility::UTF16to8(inText);
+    if (key.size() < 2)
+        return key;
+    if (key.front() == '(')
+        key.erase(0, 1);
+    if (key.back() == ')')
+        key.pop_back();
+    return key;
+}
+
+// The process-wide localiser's text; before start-up installs one, the key's default text.
+UTF16String Localized(const UTF8String& inKey)
+{
+    const ryncore::config::Localizer* localizer = ryncore::config::Localizer::Get();
+    if (localizer == nullptr)
+        return ryncore::config::Localizer::DefaultText(inKey.c_str());
+    return localizer->Localize(inKey.c_str());
+}
+
+} // namespace
+
+CommandRegistryParseHandler::CommandRegistryParseHandler(CommandRegistry& ioRegistry) : mRegistry(ioRegistry) {}
+
+void CommandRegistryParseHandler::StartElement(const UTF16String& inName, const Attributes&)
+{
+    mCurrent = ElementFor(inName);
+    if (mCurrent != kCmd)
+        return;
+    mName.clear();
+    mDisplayName.clear();
+    mIDText.clear();
+    mDescription.clear();
+    mRepeatable.clear();
+}
+
+void CommandRegistryParseHandler::EndElement(const UTF16String& inName)
+{
+    mCurrent = kNone;
+    if (inName == kCmdTag)
+        RegisterCollected();
+}
+
+void CommandRegistryParseHandler::CharacterData(const UTF16String& inText)
+{
+    if (UTF16String* text = CollectedText())
+        text->append(inText);
+}
+
+UTF16String* CommandRegistryParseHandler::CollectedText()
+{
+    switch (mCurrent)
+    {
+    case kName:
+        return &mName;
+    case kDisplayName:
+        return &mDisplayName;
+    case kID:
+        return &mIDText;
+    case kDescription:
+        return &mDescription;
+    case kRepeatable:
+        return &mRepeatable;
+    default:
+        return nullptr;
+    }
+}
+
+// A command without a usable id is left out: 0 is no command, and a number that does not
+// fit would name some other command.
+void CommandRegistryParseHandler::RegisterCollected()
+{
+    const std::optional<std::int32_t> commandID = ReadCommandID(mIDText);
+    if (!commandID || *commandID == 0)
+        return;
+    const UTF8String displayKey = UnwrappedKey(mDisplayName);
+    const UTF8String descriptionKey = UnwrappedKey(mDescription);
+    const UTF16String description = Localized(descriptionKey);
+    const UTF16String displayName = Localized(displayKey);
+    mRegistry.RegisterCommand(*commandID, mName, displayName, description, mRepeatable == kTrue);
+}
+
+} // namespace zyl::uisupport

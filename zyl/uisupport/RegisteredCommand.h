@@ -1,0 +1,45 @@
+#pragma once
+
+#include "zyl/Export.h"
+
+#include "ryncore/utility/UTFString.h"
+
+#include <cstdint>
+
+namespace zyl::uisupport {
+
+// One command as the command registry knows it: its id, the name that key maps use, the
+// display name and description the user sees (already localised) and whether it repeats.
+// A plain value, copied field by field.
+class ZYL_API RegisteredCommand
+{
+public:
+    // Id 0 (no command), empty texts, not repeatable.
+    RegisteredCommand();
+    // A command without a display name.
+    RegisteredCommand(std::int32_t inCommandID, const ryncore::UTF16String& inName,
+        const ryncore::UTF16String& inDescription, bool inRepeatable);
+    RegisteredCommand(std::int32_t inCommandID, const ryncore::UTF16String& inName,
+        const ryncore::UTF16String& inDisplayName, const ryncore::UTF16String& inDescription,
+        bool inRepeatable);
+    RegisteredCommand(const RegisteredCommand&) = default;
+    RegisteredCommand& operator=(const RegisteredCommand&) = default;
+    virtual ~RegisteredCommand();
+
+    std::int32_t GetCommandID() const { return mCommandID; }
+    // The stable identifier by which key-map files name the command.
+    ryncore::UTF16String GetName() const { return mName; }
+    ryncore::UTF16String GetDisplayName() const { return mDisplayName; }
+    ryncore::UTF16String GetDescription() const { return mDescription; }
+    // True when holding the command's key runs it as a hold command.
+    bool GetRepeatable() const { return mRepeatable; }
+
+private:
+    std::int32_t mCommandID;
+    ryncore::UTF16String mName;
+    ryncore::UTF16String mDisplayName;
+    ryncore::UTF16String mDescription;
+    bool mRepeatable;
+};
+
+} // namespace zyl::uisupport
