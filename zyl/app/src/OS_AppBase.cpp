@@ -189,12 +189,6 @@ HWND OS_AppBase::MainPlatformWindow() const
     return main != nullptr ? main->GetPlatformWindow(true) : nullptr;
 }
 
-std::int32_t OS_AppBase::UpdateMenuRefEnablement(HMENU inMenu, bool, std::int32_t)
-{
-    BeforeMenuPopup(inMenu);
-    return 0;
-}
-
 LRESULT CALLBACK AppWindowProc(HWND inWindow, UINT inMessage, WPARAM inWParam, LPARAM inLParam)
 {
     OS_AppBase* app = OS_AppBase::GetOSApp();

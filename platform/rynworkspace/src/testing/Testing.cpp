@@ -2,6 +2,7 @@
 #include "rynworkspace/workspace/ManagerBase.h"
 
 #include "../workspace/CallLog.h"
+#include "../workspace/RadioStyleCommands.h"
 
 #include "ryncore/filesupport/Dir.h"
 #include "ryncore/filesupport/File.h"
@@ -35,6 +36,14 @@ ryncore::UTF8String ManagerFileContents()
     std::ostringstream contents;
     contents << stream.rdbuf();
     return contents.str();
+}
+
+void SetCommandCheckStyleRadio(std::int32_t inCommandID, bool inRadio)
+{
+    if (inRadio)
+        workspace::detail::RadioStyleCommands().insert(inCommandID);
+    else
+        workspace::detail::RadioStyleCommands().erase(inCommandID);
 }
 
 } // namespace rynworkspace::testing

@@ -6,6 +6,7 @@
 
 #include "ryncore/utility/UTFString.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace rynworkspace::testing {
@@ -19,5 +20,9 @@ RYNWORKSPACE_API void ClearCallLog();
 // The full path of the managers' file, and its text (empty when there is no file).
 RYNWORKSPACE_API ryncore::UTF16String ManagerFilePath();
 RYNWORKSPACE_API ryncore::UTF8String ManagerFileContents();
+
+// Gives the command the radio check style (IsCommandCheckStyleRadio answers true), or takes
+// it away; no command has it until a test gives it.
+RYNWORKSPACE_API void SetCommandCheckStyleRadio(std::int32_t inCommandID, bool inRadio);
 
 } // namespace rynworkspace::testing
