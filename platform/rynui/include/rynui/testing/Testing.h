@@ -33,4 +33,19 @@ RYNUI_API std::vector<ui::UI_NodeP> ShownDialogs();
 // window's answer; false when the target is in no window.
 RYNUI_API bool DeliverKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEvent);
 
+// What FileUtils::DoSimpleFileDialog was asked: the filter, open rather than save, and the
+// owner node (null for none).
+struct FileDialogRequest
+{
+    ryncore::UTF8String filter;
+    bool forOpening = false;
+    ui::UI_Node* parent = nullptr;
+};
+
+// The next simple file dialog answers inPath as the user's choice; an empty path is a
+// cancel. Answers are given in the order queued; with none left, the dialog is cancelled.
+RYNUI_API void QueueFileDialogAnswer(const ryncore::UTF16String& inPath);
+// Every simple file dialog shown so far, oldest first.
+RYNUI_API std::vector<FileDialogRequest> FileDialogRequests();
+
 } // namespace rynui::testing
