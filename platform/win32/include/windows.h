@@ -189,6 +189,32 @@ typedef struct tagCREATESTRUCTW
     DWORD dwExStyle;
 } CREATESTRUCTW, *LPCREATESTRUCTW;
 
+// Message boxes: the button sets and icons of MessageBoxW's style, and its answers.
+#define MB_OK 0x00000000
+#define MB_OKCANCEL 0x00000001
+#define MB_ABORTRETRYIGNORE 0x00000002
+#define MB_YESNOCANCEL 0x00000003
+#define MB_YESNO 0x00000004
+#define MB_RETRYCANCEL 0x00000005
+#define MB_ICONHAND 0x00000010
+#define MB_ICONEXCLAMATION 0x00000030
+#define MB_ICONASTERISK 0x00000040
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_TYPEMASK 0x0000000F
+#define MB_ICONMASK 0x000000F0
+
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+
+#define ERROR_INVALID_MSGBOX_STYLE 1438
+
 // Menus: item flags of AppendMenuW, EnableMenuItem, CheckMenuItem and GetMenuState; the
 // MFT_ types and MFS_ states of MENUITEMINFOW share their bits.
 DECLARE_HANDLE(HBITMAP);
@@ -314,6 +340,14 @@ WIN32_STANDIN_API BOOL WINAPI EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UI
 WIN32_STANDIN_API DWORD WINAPI CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck);
 WIN32_STANDIN_API BOOL WINAPI GetMenuItemInfoW(HMENU hmenu, UINT item, BOOL fByPosition, LPMENUITEMINFOW lpmii);
 WIN32_STANDIN_API BOOL WINAPI SetMenuItemInfoW(HMENU hmenu, UINT item, BOOL fByPosition, LPCMENUITEMINFOW lpmii);
+
+// user32: inserting and removing menu items
+WIN32_STANDIN_API BOOL WINAPI InsertMenuW(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem,
+    LPCWSTR lpNewItem);
+WIN32_STANDIN_API BOOL WINAPI RemoveMenu(HMENU hMenu, UINT uPosition, UINT uFlags);
+
+// user32: message boxes
+WIN32_STANDIN_API int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
 
 // ole32
 WIN32_STANDIN_API HRESULT WINAPI OleInitialize(LPVOID pvReserved);

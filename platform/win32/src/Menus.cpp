@@ -324,6 +324,21 @@ MenuItem AppendedItem(UINT inFlags, UINT_PTR inID, LPCWSTR inNewItem)
     return item;
 }
 
+// Where an item inserted before inItem goes: a position past the end, or a command that no
+// item has, appends.
+ItemPlace InsertionPlace(State& inState, HMENU inMenu, const ItemList& inItems, UINT inItem, bool inByPosition)
+{
+    if (inByPosition)
+        return ItemPlace{inMenu, std::min<std::size_t>(inItem, inItems.size())};
+    return FindByCommand(inState, inMenu, inItem).value_or(ItemPlace{inMenu, inItems.size()});
+}
+
+void InsertAt(const ItemPlace& inPlace, MenuItem&& inItem)
+{
+    ItemList& target = ItemLists()[inPlace.menu];
+    target.insert(target.begin() + static_cast<std::ptrdiff_t>(inPlace.position), std::move(inItem));
+}
+
 } // namespace
 
 namespace win32standin {
@@ -399,14 +414,41 @@ BOOL WINAPI InsertMenuItemW(HMENU hmenu, UINT item, BOOL fByPosition, LPCMENUITE
     const ItemList* items = ItemsOf(state, hmenu);
     if (items == nullptr || !IsValidInfo(lpmi))
         return FALSE;
-    const ItemPlace place = fByPosition
-        ? ItemPlace{hmenu, std::min<std::size_t>(item, items->size())}
-        : FindByCommand(state, hmenu, item).value_or(ItemPlace{hmenu, items->size()});
+    const ItemPlace place = InsertionPlace(state, hmenu, *items, item, fByPosition != FALSE);
     MenuItem inserted;
     if (!ApplyInfo(state, place.menu, *lpmi, inserted))
         return FALSE;
-    ItemList& target = ItemLists()[place.menu];
-    target.insert(target.begin() + static_cast<std::ptrdiff_t>(place.position), std::move(inserted));
+    InsertAt(place, std::move(inserted));
+    return TRUE;
+}
+
+// Placed as InsertMenuItemW places its item, made from the flags, the id and the new item
+// as AppendMenuW makes its own.
+BOOL WINAPI InsertMenuW(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem)
+{
+    State& state = GetState();
+    Lock lock = LockState();
+    const ItemList* items = ItemsOf(state, hMenu);
+    if (items == nullptr)
+        return FALSE;
+    const ItemPlace place = InsertionPlace(state, hMenu, *items, uPosition, (uFlags & MF_BYPOSITION) != 0);
+    MenuItem inserted = AppendedItem(uFlags, uIDNewItem, lpNewItem);
+    if (!CanOpen(state, place.menu, inserted.subMenu))
+        return FALSE;
+    InsertAt(place, std::move(inserted));
+    return TRUE;
+}
+
+// The item goes from its menu; a submenu it opened lives on, its owner's to destroy.
+BOOL WINAPI RemoveMenu(HMENU hMenu, UINT uPosition, UINT uFlags)
+{
+    State& state = GetState();
+    Lock lock = LockState();
+    const std::optional<ItemPlace> found = FindItem(state, hMenu, uPosition, (uFlags & MF_BYPOSITION) != 0);
+    if (!found)
+        return FALSE;
+    ItemList& items = ItemLists()[found->menu];
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(found->position));
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include "zyl/uisupport/CommandHandlerBase.h"
 #include "zyl/uisupport/KeyCommandManager.h"
+#include "zyl/utility/WideString.h"
 
 #include "rynworkspace/workspace/CommandCheckStyle.h"
 
@@ -13,6 +14,7 @@ namespace zyl::app {
 namespace {
 
 using ryncore::UTF16String;
+using utility::AsWide;
 
 // The first read of an item's text goes to a buffer of this many wide characters, the
 // call being told one less.
@@ -21,12 +23,6 @@ constexpr UINT kTextBufferSizeTold = kTextBufferSize - 1;
 // Windows' own commands (size, move, close...), never disabled automatically.
 constexpr std::int32_t kFirstSystemCommand = 0xF000;
 constexpr std::int32_t kLastSystemCommand = 0xF180;
-
-// Win32's wide characters are char16_t here and a wchar_t of the same width on Windows.
-LPWSTR AsWide(char16_t* inText)
-{
-    return reinterpret_cast<LPWSTR>(inText);
-}
 
 // An item as it was before the update.
 struct ItemRead
