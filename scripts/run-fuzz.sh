@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 # dictionary fuzz/NAME.dict.
 targets=(
   "command_registry_fuzz command_registry"
+  "key_map_fuzz key_map"
 )
 
 seconds="${1:-20}"

@@ -1,9 +1,15 @@
 #include "zyl/uisupport/KeyCommandManager.h"
 
 #include "zyl/uisupport/CommandHandlerBase.h"
+#include "zyl/uisupport/KeyMapParseHandler.h"
+#include "zyl/uisupport/KeyMapWriter.h"
 
 #include "ryncore/config/Localizer.h"
+#include "ryncore/filesupport/File.h"
+#include "ryncore/filesupport/OPlatformByteStream.h"
+#include "ryncore/xml/XMLParser.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace zyl::uisupport {
@@ -215,6 +221,56 @@ ryncore::UTF16String KeyCommandManager::GetShortcutString(KeyboardCode inCode, M
     if (inCode.IsPrintable())
         return text + inCode.GetCharacter();
     return {};
+}
+
+void KeyCommandManager::SaveKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) const
+{
+    WriteKeyMap(mGlobal.Items(), outBuffer);
+}
+
+// The stream writes beside the file and renames over it when closed, so the old file is
+// never deleted before the new one is complete.
+void KeyCommandManager::SaveKeyMappings(const ryncore::filesupport::File& inFile) const
+{
+    ryncore::UTF8String buffer;
+    SaveKeyMappingsToBuffer(buffer);
+    ryncore::filesupport::OPlatformByteStream stream(inFile);
+    stream.WriteBlock(buffer.data(), buffer.size());
+    stream.Close();
+}
+
+void KeyCommandManager::LoadKeyMappings(const ryncore::filesupport::File& inFile)
+{
+    const ryncore::UTF16String path = inFile.FullPath();
+    LoadWith([&path](ryncore::xml::XMLParser& ioParser) { ioParser.ParseFile(path); });
+}
+
+void KeyCommandManager::LoadKeyMappingsFromBuffer(const ryncore::UTF8String& inBuffer)
+{
+    if (inBuffer.empty())
+    {
+        ClearTables();
+        return;
+    }
+    LoadWith([&inBuffer](ryncore::xml::XMLParser& ioParser) { ioParser.ParseBuffer(inBuffer); });
+}
+
+template <class Parse>
+void KeyCommandManager::LoadWith(Parse inParse)
+{
+    ClearTables();
+    try
+    {
+        KeyMapParseHandler handler(*this);
+        const std::unique_ptr<ryncore::xml::XMLParser> parser = ryncore::xml::GetParser(handler);
+        inParse(*parser);
+    }
+    catch (...)
+    {
+        // A document that fails half-way leaves none of its key commands behind.
+        ClearTables();
+        throw;
+    }
 }
 
 void KeyCommandManager::ClearTables()

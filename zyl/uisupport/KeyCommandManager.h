@@ -13,6 +13,10 @@
 #include <map>
 #include <vector>
 
+namespace ryncore::filesupport {
+class File;
+}
+
 namespace zyl::uisupport {
 
 class CommandHandlerBase;
@@ -71,6 +75,23 @@ public:
     void RouteEndHoldCommand();
     bool IsHandlingHoldCommand() const { return mHoldInProgress; }
 
+    // Replaces the buffer's content by the key map of the global key commands whose
+    // commands the registry knows, in list order: the XML that LoadKeyMappings reads, with
+    // CR LF line ends. Key commands filed under a context are not written, nor those whose
+    // command name or character XML cannot carry (a control character, a lone surrogate).
+    void SaveKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) const;
+    // Writes that key map to the file. The file is replaced only by the complete new one:
+    // when the write fails, ryncore::Error names the file and the reason, and an old file
+    // stays as it was.
+    void SaveKeyMappings(const ryncore::filesupport::File& inFile) const;
+    // Replaces every table (the contexts' too) by the key commands of a key-map file; the
+    // command registry must be filled first. A file that is missing, cannot be read or is
+    // not well-formed XML throws the XML parser's ryncore::Error and leaves the tables
+    // empty. Entries naming no registered command, or no key, are left out silently.
+    void LoadKeyMappings(const ryncore::filesupport::File& inFile);
+    // The same for a key map in memory; an empty buffer leaves the tables empty.
+    void LoadKeyMappingsFromBuffer(const ryncore::UTF8String& inBuffer);
+
     // The text a user sees for a shortcut: the localised prefixes for control, shift and
     // alt, in that order, then the key's localised name or its character; empty for a key
     // with neither.
@@ -86,6 +107,10 @@ private:
 
     // Destroys every key command of every list and forgets the contexts.
     void ClearTables();
+    // Runs one parse into the emptied tables; on any failure empties them again and
+    // passes the failure on.
+    template <class Parse>
+    void LoadWith(Parse inParse);
     // The list of a context (made when new), or the global list for null or empty.
     KeyCommandList& TargetList(const char* inContext);
     // The same, without making a list; null for a context the table does not hold.

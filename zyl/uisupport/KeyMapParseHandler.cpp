@@ -1,0 +1,233 @@
+#include "zyl/uisupport/KeyMapParseHandler.h"
+
+#include "zyl/uisupport/CommandRegistry.h"
+#include "zyl/uisupport/KeyCommandManager.h"
+
+#include "rynui/ui/KeyboardCode.h"
+#include "rynui/ui/KeyboardEvent.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace zyl::uisupport {
+
+using ryncore::UTF16String;
+using ryncore::UTF8String;
+using rynui::ui::KeyboardCode;
+namespace modifiers = ryncore::utility::modifiers;
+
+namespace {
+
+// The element names, in the order of the format's table.
+enum Element : std::size_t
+{
+    kKeyCmd,
+    kCmd,
+    kUChar,
+    kKey,
+    kMod,
+    kShift,
+    kCmdKey,
+    kAlt,
+    kCtx,
+    kCnt,
+    kHold,
+    kExt,
+    kMacCtrlKey,
+    kElementCount,
+    kOther = kElementCount
+};
+
+constexpr const char* kElementTable[kElementCount] = {
+    "keycmd", "cmd", "uchar", "key", "mod", "shift", "cmdkey", "alt", "ctx", "cnt", "hold", "ext", "macctrlkey"};
+
+constexpr std::uint16_t kNoControlCode = 0xFFFF;
+
+using ElementNames = std::array<UTF16String, kElementCount>;
+
+// Made empty when the library is loaded and filled by the first handler; never destroyed,
+// so that no late reader finds them gone.
+ElementNames& sElementNames = *new ElementNames();
+
+void FillElementNames()
+{
+    if (!sElementNames[0].empty())
+        return;
+    for (std::size_t at = 0; at < kElementCount; ++at)
+        sElementNames[at] = ryncore::utility::AsciiToUTF16(kElementTable[at]);
+}
+
+Element ElementFor(const UTF16String& inName)
+{
+    for (std::size_t at = 0; at < kElementCount; ++at)
+        if (sElementNames[at] == inName)
+            return static_cast<Element>(at);
+    return kOther;
+}
+
+bool IsSpace(char16_t inUnit)
+{
+    return inUnit == u' ' || (inUnit >= u'\t' && inUnit <= u'\r');
+}
+
+// The decimal number that begins the text after white space, when it is one from 0 to
+// 65535; what follows the digits is disregarded.
+std::optional<std::uint16_t> ReadControlCode(const UTF16String& inText)
+{
+    std::size_t at = 0;
+    while (at < inText.size() && IsSpace(inText[at]))
+        ++at;
+    if (at < inText.size() && inText[at] == u'+')
+        ++at;
+    const std::size_t firstDigit = at;
+    std::uint32_t value = 0;
+    for (; at < inText.size() && inText[at] >= u'0' && inText[at] <= u'9'; ++at)
+    {
+        value = value * 10 + static_cast<std::uint32_t>(inText[at] - u'0');
+        if (value > kNoControlCode)
+            return std::nullopt;
+    }
+    if (at == firstDigit)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
+} // namespace
+
+KeyMapParseHandler::KeyMapParseHandler(KeyCommandManager& ioManager) : mManager(ioManager)
+{
+    FillElementNames();
+}
+
+void KeyMapParseHandler::StartElement(const UTF16String& inName, const Attributes&)
+{
+    switch (ElementFor(inName))
+    {
+    case kKeyCmd:
+        BeginKeyCommand();
+        break;
+    case kCmd:
+    case kUChar:
+    case kKey:
+    case kCtx:
+        BeginText();
+        break;
+    case kShift:
+        mModifiers.Set(modifiers::kShift, true);
+        break;
+    case kCmdKey:
+        mModifiers.Set(modifiers::kCommand, true);
+        break;
+    case kAlt:
+        mModifiers.Set(modifiers::kAlt, true);
+        break;
+    case kHold:
+        mHold = true;
+        break;
+    case kExt:
+        mExtended = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void KeyMapParseHandler::EndElement(const UTF16String& inName)
+{
+    switch (ElementFor(inName))
+    {
+    case kCtx:
+        mContext = mCollected;
+        break;
+    case kCmd:
+        mCommandName = mCollected;
+        break;
+    case kKey:
+        EndKey();
+        break;
+    case kUChar:
+        EndCharacter();
+        break;
+    case kKeyCmd:
+        AddKeyCommand();
+        break;
+    default:
+        break;
+    }
+    if (!mCollecting)
+        return;
+    mCollected.clear();
+    mCollecting = false;
+}
+
+void KeyMapParseHandler::CharacterData(const UTF16String& inText)
+{
+    if (mCollecting)
+        mCollected += inText;
+}
+
+void KeyMapParseHandler::BeginKeyCommand()
+{
+    mHasControlCode = false;
+    mControlCode = kNoControlCode;
+    mControlCodeRead = false;
+    mModifiers = 0;
+    mHold = false;
+    mCommandName.clear();
+    mContext.clear();
+    mExtended = false;
+}
+
+// Note that the character and the extended flag are reset by every text element, so
+// "ext" counts only after them.
+void KeyMapParseHandler::BeginText()
+{
+    mCollecting = true;
+    mCharacter = 0;
+    mExtended = false;
+}
+
+// A text that is no number from 0 to 65535 keeps the code read before.
+void KeyMapParseHandler::EndKey()
+{
+    if (const std::optional<std::uint16_t> code = ReadControlCode(mCollected))
+    {
+        mControlCode = *code;
+        mControlCodeRead = true;
+    }
+    mHasControlCode = true;
+}
+
+void KeyMapParseHandler::EndCharacter()
+{
+    if (mCollected.empty())
+    {
+        mCharacter = 0;
+        return;
+    }
+    mCharacter = mCollected.front();
+    mHasControlCode = false;
+}
+
+// An entry naming no registered command, or no key, adds nothing. A "key" whose text was
+// never a number names no key either: binding it to the code 65535 would make a shortcut
+// out of a typing error.
+void KeyMapParseHandler::AddKeyCommand()
+{
+    const std::int32_t commandID = CommandRegistry::Get().CommandIDForName(mCommandName);
+    if (commandID == 0)
+        return;
+    KeyboardCode code;
+    if (mHasControlCode && mControlCodeRead)
+        code = KeyboardCode::CreateFromControlCode(mControlCode, mExtended);
+    else if (!mHasControlCode && mCharacter != 0)
+        code = KeyboardCode::CreateFromKeyboardChar(mCharacter, mExtended);
+    else
+        return;
+    const UTF8String context = ryncore::utility::UTF16to8(mContext);
+    mManager.AppendKeyMapping(commandID, code, mModifiers, rynui::ui::KeyboardEvent::kKeyDown,
+        context.empty() ? nullptr : context.c_str(), mHold);
+}
+
+} // namespace zyl::uisupport
