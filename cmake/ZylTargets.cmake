@@ -2,12 +2,6 @@
 add_library(zyl_settings INTERFACE)
 target_compile_options(zyl_settings INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Werror=return-type>)
-# On Windows the framework calls the wide (W) Win32 functions throughout: UNICODE makes
-# Windows' character-dependent macros (IDC_ARROW, MAKEINTRESOURCE...) wide to match, and
-# NOMINMAX keeps windows.h from defining min and max.
-if(WIN32)
-  target_compile_definitions(zyl_settings INTERFACE UNICODE _UNICODE NOMINMAX)
-endif()
 if(ZYL_SANITIZE)
   target_compile_options(zyl_settings INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -54,15 +48,23 @@ function(zyl_add_shared_library name export_define)
     VISIBILITY_INLINES_HIDDEN OFF)
 endfunction()
 
-# zyl_add_test_folder(NAME DIR LIBS...): one GoogleTest program of every test source in
-# DIR, each test run as a process of its own.
+# zyl_add_test_folder(NAME DIR LIBS... [OFF_WINDOWS GLOB]): one GoogleTest program of
+# every test source in DIR, each test run as a process of its own. Sources matching
+# OFF_WINDOWS (a file name pattern) test a headless stand-in's own rules, so the Windows
+# build, which has no stand-in, leaves them out.
 function(zyl_add_test_folder name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "OFF_WINDOWS" "")
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(WIN32 AND arg_OFF_WINDOWS)
+    file(GLOB off_windows CONFIGURE_DEPENDS "${dir}/${arg_OFF_WINDOWS}")
+    list(REMOVE_ITEM sources ${off_windows})
+  endif()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zyl_settings GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  target_link_libraries(${name} PRIVATE zyl_settings GTest::gtest GTest::gmock GTest::gtest_main
+    ${arg_UNPARSED_ARGUMENTS})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   # Labelled by program, so that `ctest -L NAME` runs one program's tests.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})

@@ -18,6 +18,7 @@ packages=(
   libboost-dev libboost-thread-dev
   libexpat1-dev libicu-dev libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 if $windows; then
   packages+=(

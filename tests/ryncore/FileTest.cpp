@@ -18,6 +18,9 @@ using ryncore::filesupport::File;
 using ryncore::testsupport::TempFolder;
 using ryncore::utility::UTF16to8;
 
+// A name is joined to its folder with the system's own separator (a backslash on Windows).
+const UTF16String kSeparator(1, static_cast<char16_t>(fs::path::preferred_separator));
+
 // Runs the operation, expects a file error of that kind and answers its text.
 template <class Operation>
 std::string FileErrorText(Operation inOperation, std::int32_t inKind)
@@ -43,7 +46,7 @@ TEST(Dir, PathsNamesAndParents)
     EXPECT_EQ(folder.FullPath(), u"/data/projects");
     EXPECT_EQ(folder.GetName(), u"projects");
     EXPECT_EQ(folder.Parent().FullPath(), u"/data");
-    EXPECT_EQ(Dir(folder, u"mix").FullPath(), u"/data/projects/mix");
+    EXPECT_EQ(Dir(folder, u"mix").FullPath(), u"/data/projects" + kSeparator + u"mix");
     EXPECT_EQ(Dir(Dir(u"/"), u"etc").FullPath(), u"/etc");
     EXPECT_EQ(Dir(u"/").Parent(), Dir(u"/"));
     EXPECT_EQ(Dir(u"/").GetName(), u"");
@@ -107,8 +110,9 @@ TEST(File, NameTitleAndExtension)
 TEST(File, ANameIsAppendedNeverResolved)
 {
     // An absolute name does not replace the folder, as a path join would.
-    EXPECT_EQ(File(Dir(u"/prefs"), u"/etc/passwd").FullPath(), u"/prefs//etc/passwd");
-    EXPECT_EQ(File(Dir(u"/prefs"), u"AppPrefs.xml").FullPath(), u"/prefs/AppPrefs.xml");
+    EXPECT_EQ(File(Dir(u"/prefs"), u"/etc/passwd").FullPath(), u"/prefs" + kSeparator + u"/etc/passwd");
+    EXPECT_EQ(File(Dir(u"/prefs"), u"AppPrefs.xml").FullPath(), u"/prefs" + kSeparator + u"AppPrefs.xml");
+    EXPECT_EQ(File(Dir(u"/"), u"AppPrefs.xml").FullPath(), u"/AppPrefs.xml");
 }
 
 TEST(File, CreateMakesAnEmptyFileAndKeepsAnExistingOne)
