@@ -1,11 +1,16 @@
 #pragma once
 
 // Driving and inspecting the headless Win32 stand-in from tests and sample programs. Not
-// part of Win32: nothing built for Windows includes it.
+// part of Win32. On Windows only the message-box calls exist (the win32_testing library
+// serves them there); the rest is the stand-in's alone.
 
 // Windows' own <gdiplus.h> needs <windows.h> before it.
 #include <windows.h>
 #include <gdiplus.h>
+
+#if defined(_WIN32) && !defined(WIN32_STANDIN_API)
+#define WIN32_STANDIN_API
+#endif
 
 #include <cstddef>
 #include <functional>
@@ -96,5 +101,33 @@ struct ResourceLoad
 
 // Every icon and cursor load so far, oldest first.
 WIN32_STANDIN_API std::vector<ResourceLoad> ResourceLoads();
+
+// Message boxes, here and on Windows alike. A box answers at once as it opens, with the
+// next queued answer: a button's id (IDYES...), or IDCANCEL for its close control. A box
+// without a queued answer, or asked for a button it lacks, is dismissed as Escape would
+// (IDCANCEL, or IDOK when its only button is OK), else by its default button (the first
+// one). Nothing ever waits for a user.
+
+// One message box that opened, as it showed itself.
+struct MessageBoxCall
+{
+    HWND owner = nullptr;
+    std::u16string caption;
+    std::u16string text;
+    std::vector<int> buttons; // the ids of its buttons, ascending
+    UINT icon = 0;            // the MB_ICON value of the icon it shows; 0 for none
+    int answer = 0;           // the button the box answered with
+};
+
+// Gives the answer for a box, given what it shows (its answer not yet set); it runs while
+// the box is open. One that throws counts as no answer.
+using MessageBoxAnswerer = std::function<int(const MessageBoxCall&)>;
+
+// Queues an answer; each box that opens takes the oldest one.
+WIN32_STANDIN_API void QueueMessageBoxAnswer(int inAnswer);
+WIN32_STANDIN_API void QueueMessageBoxAnswer(MessageBoxAnswerer inAnswerer);
+
+// Every box that opened so far, oldest first; a MessageBoxW that failed opened none.
+WIN32_STANDIN_API std::vector<MessageBoxCall> MessageBoxCalls();
 
 } // namespace win32testing
