@@ -3,6 +3,7 @@
 
 #include "../workspace/CallLog.h"
 #include "../workspace/RadioStyleCommands.h"
+#include "../workspaceutils/DeleteDialogState.h"
 
 #include "ryncore/filesupport/Dir.h"
 #include "ryncore/filesupport/File.h"
@@ -44,6 +45,16 @@ void SetCommandCheckStyleRadio(std::int32_t inCommandID, bool inRadio)
         workspace::detail::RadioStyleCommands().insert(inCommandID);
     else
         workspace::detail::RadioStyleCommands().erase(inCommandID);
+}
+
+void QueueDeleteDialogAnswer(const ryncore::UTF16String& inName)
+{
+    workspaceutils::detail::GetDeleteDialogState().mAnswers.push_back(inName);
+}
+
+std::vector<std::vector<ryncore::UTF16String>> DeleteDialogOffers()
+{
+    return workspaceutils::detail::GetDeleteDialogState().mOffered;
 }
 
 } // namespace rynworkspace::testing

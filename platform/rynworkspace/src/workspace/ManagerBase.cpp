@@ -112,6 +112,43 @@ void ManagerBase::SaveWorkspace(const ryncore::UTF16String& inName)
     mNames.push_back(inName);
 }
 
+std::vector<ryncore::UTF16String> ManagerBase::GetWorkspaces() const
+{
+    detail::LogCall("ManagerBase::GetWorkspaces()");
+    return mNames;
+}
+
+std::int32_t ManagerBase::GetNumberWorkspaces() const
+{
+    detail::LogCall("ManagerBase::GetNumberWorkspaces()");
+    return static_cast<std::int32_t>(mNames.size());
+}
+
+void ManagerBase::CreateUserWorkspace(const ryncore::UTF16String& inName)
+{
+    detail::LogCall("ManagerBase::CreateUserWorkspace", inName);
+    if (inName.empty() || IsNamed(inName))
+        return;
+    mNames.push_back(inName);
+    mCurrent = inName;
+}
+
+void ManagerBase::DeleteUserWorkspace(const ryncore::UTF16String& inName)
+{
+    detail::LogCall("ManagerBase::DeleteUserWorkspace", inName);
+    const auto at = std::find(mNames.begin(), mNames.end(), inName);
+    if (inName.empty() || at == mNames.end())
+        return;
+    mNames.erase(at);
+    if (mCurrent == inName)
+        mCurrent.clear();
+}
+
+void ManagerBase::RevertWorkspace(const ryncore::UTF16String& inName)
+{
+    detail::LogCall("ManagerBase::RevertWorkspace", inName);
+}
+
 bool ManagerBase::FlushManagerSettings()
 {
     detail::LogCall("ManagerBase::FlushManagerSettings()");
@@ -165,6 +202,39 @@ PlatformMenuHelperBase::~PlatformMenuHelperBase()
     detail::LogCall("PlatformMenuHelperBase::~PlatformMenuHelperBase()");
     if (mListedBy != nullptr)
         mListedBy->RemoveMenuHelper(this);
+}
+
+std::int32_t PlatformMenuHelperBase::CommandForWorkspace(const ryncore::UTF16String& inName) const
+{
+    const std::vector<ryncore::UTF16String>& names = mManager.GetWorkspaceNames();
+    const auto at = std::find(names.begin(), names.end(), inName);
+    if (at == names.end())
+        return 0;
+    return kFirstWorkspaceCommandID + static_cast<std::int32_t>(at - names.begin());
+}
+
+bool PlatformMenuHelperBase::IsWorkspaceCommand(std::int32_t inCommandID) const
+{
+    return !WorkspaceNameForCmd(inCommandID).empty();
+}
+
+ryncore::UTF16String PlatformMenuHelperBase::WorkspaceNameForCmd(std::int32_t inCommandID) const
+{
+    const std::vector<ryncore::UTF16String>& names = mManager.GetWorkspaceNames();
+    const std::int64_t index = std::int64_t{inCommandID} - kFirstWorkspaceCommandID;
+    if (index < 0 || index >= static_cast<std::int64_t>(names.size()))
+        return {};
+    return names[static_cast<std::size_t>(index)];
+}
+
+bool PlatformMenuHelperBase::HandleCommand(std::int32_t inCommandID)
+{
+    const ryncore::UTF16String name = WorkspaceNameForCmd(inCommandID);
+    detail::LogCall("PlatformMenuHelperBase::HandleCommand", name);
+    if (name.empty())
+        return false;
+    mManager.SetCurrentWorkspace(name);
+    return true;
 }
 
 } // namespace rynworkspace::workspace

@@ -33,6 +33,11 @@ Workspace::~Workspace()
     detail::LogCall("Workspace::~Workspace()");
 }
 
+const rynui::pictor::SupplierInterface* Workspace::GetDrawSupplier() const
+{
+    return nullptr;
+}
+
 TopLevelWindow* Workspace::GetMainTopLevelWindow() const
 {
     for (std::size_t index = 0; index < ChildSize(); ++index)

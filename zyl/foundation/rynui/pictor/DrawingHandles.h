@@ -17,6 +17,9 @@ namespace rynui::pictor {
 class FontP : public utility::SharedPImpl<FontInterface>
 {
 public:
+    // An empty handle: no font, and no supplier asked. Whoever draws with it uses its own.
+    FontP() = default;
+
     // A font of the supplier's surface by name, option and size.
     FontP(SupplierInterface& inSupplier, const char16_t* inName, std::int32_t inOption,
         float inSize)

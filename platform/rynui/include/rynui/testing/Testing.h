@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace rynui::pictor { class SupplierInterface; }
+
 namespace rynui::testing {
 
 // The instance the last OS_Window::UI_Initialize was given (null before any), and how
@@ -47,5 +49,44 @@ struct FileDialogRequest
 RYNUI_API void QueueFileDialogAnswer(const ryncore::UTF16String& inPath);
 // Every simple file dialog shown so far, oldest first.
 RYNUI_API std::vector<FileDialogRequest> FileDialogRequests();
+
+// What dialogs::SimpleInputBox was asked, as it was called (value: the proposed text).
+struct InputBoxRequest
+{
+    const pictor::SupplierInterface* supplier = nullptr;
+    ryncore::UTF16String title;
+    ryncore::UTF16String label;
+    ryncore::UTF16String value;
+    bool selectAll = false;
+    ui::UI_Node* parent = nullptr;
+    bool allowEmpty = false;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// The next simple input box confirms inText as the user's answer (an empty text is a
+// cancel unless the box allows one), or is cancelled. Answers are given in the order
+// queued; with none left, the box is cancelled.
+RYNUI_API void QueueInputBoxAnswer(const ryncore::UTF16String& inText);
+RYNUI_API void QueueInputBoxCancel();
+// Every simple input box shown so far, oldest first.
+RYNUI_API std::vector<InputBoxRequest> InputBoxRequests();
+
+// What dialogs::SimpleConfirmationBox was asked (empty labels: the box's own).
+struct ConfirmationBoxRequest
+{
+    const pictor::SupplierInterface* supplier = nullptr;
+    ryncore::UTF16String title;
+    ryncore::UTF16String text;
+    ui::UI_Node* parent = nullptr;
+    ryncore::UTF16String confirmLabel;
+    ryncore::UTF16String cancelLabel;
+};
+
+// The next confirmation box answers yes (true) or no. Answers are given in the order
+// queued; with none left, the box answers no.
+RYNUI_API void QueueConfirmationAnswer(bool inYes);
+// Every confirmation box shown so far, oldest first.
+RYNUI_API std::vector<ConfirmationBoxRequest> ConfirmationBoxRequests();
 
 } // namespace rynui::testing

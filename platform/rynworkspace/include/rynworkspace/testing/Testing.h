@@ -25,4 +25,11 @@ RYNWORKSPACE_API ryncore::UTF8String ManagerFileContents();
 // it away; no command has it until a test gives it.
 RYNWORKSPACE_API void SetCommandCheckStyleRadio(std::int32_t inCommandID, bool inRadio);
 
+// The next delete dialog (workspaceutils::GetWorkspaceNameForDelete) picks inName; a
+// name it does not offer is a cancel. Answers are given in the order queued; with none
+// left, the dialog is cancelled.
+RYNWORKSPACE_API void QueueDeleteDialogAnswer(const ryncore::UTF16String& inName);
+// The lists of names each delete dialog so far offered, oldest first.
+RYNWORKSPACE_API std::vector<std::vector<ryncore::UTF16String>> DeleteDialogOffers();
+
 } // namespace rynworkspace::testing

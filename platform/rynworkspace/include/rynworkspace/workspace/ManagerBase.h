@@ -4,6 +4,7 @@
 
 #include "ryncore/utility/UTFString.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace rynworkspace::workspace {
@@ -52,6 +53,19 @@ public:
 
     // The named workspaces, in the order they were first saved.
     const std::vector<ryncore::UTF16String>& GetWorkspaceNames() const { return mNames; }
+    // The same names as a copy, and how many there are.
+    virtual std::vector<ryncore::UTF16String> GetWorkspaces() const;
+    virtual std::int32_t GetNumberWorkspaces() const;
+
+    // Saves the current arrangement as a user workspace called inName and makes it the
+    // current one. An empty name, or one already taken, changes nothing.
+    virtual void CreateUserWorkspace(const ryncore::UTF16String& inName);
+    // Forgets the named workspace; when it was the current one there is none after. A
+    // name that no workspace has is ignored.
+    virtual void DeleteUserWorkspace(const ryncore::UTF16String& inName);
+    // Puts the named workspace back to the layout it was saved with; the stand-in keeps
+    // no layouts, so only the call is recorded.
+    virtual void RevertWorkspace(const ryncore::UTF16String& inName);
 
     // Lists a menu helper (not owned; listed once). A helper listed by another manager
     // moves here. Null is a broken contract.

@@ -2,6 +2,10 @@
 
 #include "rynworkspace/Export.h"
 
+#include "ryncore/utility/UTFString.h"
+
+#include <cstdint>
+
 namespace rynworkspace::workspace {
 
 class ManagerBase;
@@ -19,6 +23,22 @@ public:
     PlatformMenuHelperBase& operator=(const PlatformMenuHelperBase&) = delete;
 
     ManagerBase& GetManager() const { return mManager; }
+
+    // The command id of the first workspace's menu item; the manager's further
+    // workspaces follow in order (ManagerBase::GetWorkspaceNames).
+    static constexpr std::int32_t kFirstWorkspaceCommandID = 30000;
+
+    // The command id of the named workspace's menu item; 0 when the manager has no
+    // workspace of that name.
+    std::int32_t CommandForWorkspace(const ryncore::UTF16String& inName) const;
+
+    // Whether the id is that of one of the manager's workspaces.
+    virtual bool IsWorkspaceCommand(std::int32_t inCommandID) const;
+    // The name of the workspace whose item has the id; empty when none has it.
+    virtual ryncore::UTF16String WorkspaceNameForCmd(std::int32_t inCommandID) const;
+    // Switches to the workspace whose item has the id. False when the id is no
+    // workspace command.
+    virtual bool HandleCommand(std::int32_t inCommandID);
 
 private:
     friend class ManagerBase;

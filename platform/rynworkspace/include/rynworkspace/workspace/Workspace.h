@@ -9,6 +9,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+namespace rynui::pictor { class SupplierInterface; }
+
 namespace rynworkspace::workspace {
 
 // The application's workspace: the node whose children are its top-level windows. A
@@ -29,6 +31,10 @@ public:
     // The child that is the main top-level window, or null (before AttachToClientApp,
     // and once the main window is gone).
     TopLevelWindow* GetMainTopLevelWindow() const;
+
+    // The supplier of drawing resources that the workspace's dialogs draw with, or null.
+    // The headless library draws nowhere: the default is null.
+    virtual const rynui::pictor::SupplierInterface* GetDrawSupplier() const;
 
     // Makes a further top-level window with a Windows window of its own, shown at once
     // when inVisible, at inBounds (null: the system's default place and size). The

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "zyl/Export.h"
+#include "zyl/hierarchyview/HierarchyEntryBase.h"
+#include "zyl/hierarchyview/TreeListComparator.h"
+
+#include <cstdint>
+
+namespace zyl::hierarchyview {
+
+// An entry that keeps its children sorted along one axis (an attribute, a direction and a
+// compare function) and passes that axis down its subtree. The base of the host's entries
+// and of the framework's rows; icon, cell text and the expansion questions stay the
+// subclass's.
+class ZYL_API HierarchyEntry : public HierarchyEntryBase
+{
+public:
+    // An entry without a sort axis; see HierarchyEntryBase for the arguments.
+    HierarchyEntry(const ENodeState& inState, HierarchyEntryBase* inParent);
+    HierarchyEntry(const ENodeState& inState, HierarchyEntryBase* inParent,
+        const HierarchyEntryList& inChildren);
+
+    // Keeps inFunction and sorts the whole subtree by inAttribute in the direction given.
+    // The sort is stable, and any answers of the function give some order of the same
+    // children; if the function throws, the entry being sorted keeps its old order.
+    // Attribute 0 sorts once but keeps no axis.
+    void SortChildren(const std::uint32_t& inAttribute, bool inAscending,
+        CompareFxnPtr inFunction) override;
+    // Sorts the subtree again by the kept axis; nothing without an attribute or a function.
+    void ResortChildren() override;
+    // True when the sort attribute is not 0.
+    bool HasSortAxis() const override;
+    // Whether GetDataAsSelNode, or else the entry itself seen as a selection node, is
+    // selected in inManager. False without a node or without a manager.
+    bool Selected(selection::Manager* inManager) const override;
+    // No node of its own: null.
+    selection::Node* GetDataAsSelNode() const override;
+
+protected:
+    // Takes the axis of inComparator, sorts the children with it, then does the same for
+    // every child that is a HierarchyEntry (others keep their children's order and axis).
+    void SortChildrenImpl_(const std::uint32_t& inAttribute, bool inAscending,
+        TreeListComparator& inComparator);
+
+private:
+    std::uint32_t mSortAttribute = 0;
+    bool mSortAscending = true;
+    CompareFxnPtr mCompareFunction;
+};
+
+} // namespace zyl::hierarchyview

@@ -1,0 +1,84 @@
+#include "zyl/hierarchyview/HierarchyEntryBase.h"
+
+#include "ryncore/debug/Contract.h"
+
+#include <algorithm>
+
+namespace zyl::hierarchyview {
+
+HierarchyEntryBase::HierarchyEntryBase(const ENodeState& inState, HierarchyEntryBase* inParent)
+    : mState(inState), mParent(inParent)
+{
+}
+
+HierarchyEntryBase::HierarchyEntryBase(const ENodeState& inState, HierarchyEntryBase* inParent,
+    const HierarchyEntryList& inChildren)
+    : mState(inState), mParent(inParent), mChildren(inChildren)
+{
+}
+
+HierarchyEntryBase::~HierarchyEntryBase()
+{
+    // Children held elsewhere outlive this entry; their parent pointers must not dangle.
+    for (const HierarchyEntryPtr& child : mChildren)
+    {
+        if (child->mParent == this)
+            child->mParent = nullptr;
+    }
+}
+
+ENodeState HierarchyEntryBase::GetNodeState() const
+{
+    return mState;
+}
+
+void HierarchyEntryBase::SetNodeState(ENodeState inState)
+{
+    mState = inState;
+}
+
+void HierarchyEntryBase::HasMarquee(bool inMarquee)
+{
+    mMarquee = inMarquee;
+}
+
+rynui::pictor::FontP HierarchyEntryBase::GetNodeFont(rynui::pictor::Pictor* /*inPictor*/)
+{
+    return rynui::pictor::FontP();
+}
+
+void HierarchyEntryBase::AddChild(const HierarchyEntryPtr& inChild, bool inResort)
+{
+    // A null child would break every walk of the tree; an entry holding itself would
+    // never be freed and would make every walk endless.
+    RYN_REQUIRE(inChild != nullptr);
+    RYN_REQUIRE(inChild.get() != this);
+    if (!HasSortAxis())
+    {
+        mChildren.push_back(inChild);
+        return;
+    }
+    mChildren.push_front(inChild);
+    if (inResort)
+        ResortChildren();
+}
+
+void HierarchyEntryBase::RemoveChild(const HierarchyEntryBase* inChild)
+{
+    const auto found = std::find_if(mChildren.begin(), mChildren.end(),
+        [inChild](const HierarchyEntryPtr& inEach) { return inEach.get() == inChild; });
+    if (found == mChildren.end())
+        return;
+    // Unlink first: the child's destructor may look at this list.
+    const HierarchyEntryPtr released = *found;
+    mChildren.erase(found);
+}
+
+void HierarchyEntryBase::RemoveAllChildren()
+{
+    // Unlink first, so that the children's destructors see an empty list.
+    HierarchyEntryList released;
+    released.swap(mChildren);
+}
+
+} // namespace zyl::hierarchyview
