@@ -3,10 +3,9 @@
 
 #include "zyl/uisupport/CommandRegistry.h"
 
-#include "xmlgen.h"
+#include "XmlBenchInputs.h"
 
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -15,29 +14,14 @@
 
 namespace {
 
-namespace xmlgen = benchinputs::xmlgen;
-
 using zyl::uisupport::CommandRegistry;
 
 const std::string& CommandsInput()
 {
-    static const std::string text = [] {
-        xmlgen::Input inputs[3];
-        xmlgen::make_inputs(inputs);
-        for (const xmlgen::Input& input : inputs)
-            if (std::strcmp(input.name, "commands") == 0)
-                return input.text;
-        return std::string();
-    }();
-    return text;
+    return benchsupport::GeneratedInput("commands");
 }
 
-// The input's size and hash head the report, so that results compare across readers.
-const bool sContextAdded = [] {
-    benchmark::AddCustomContext("input.commands.bytes", std::to_string(CommandsInput().size()) + " bytes");
-    benchmark::AddCustomContext("input.commands.fnv1a64", xmlgen::fnv1a64_hex(CommandsInput()) + " hex");
-    return true;
-}();
+const bool sInputReported = benchsupport::ReportInput("commands");
 
 void BM_LoadRegistryFromBuffer(benchmark::State& state)
 {
@@ -56,16 +40,7 @@ BENCHMARK(BM_LoadRegistryFromBuffer)->Unit(benchmark::kMillisecond);
 
 void BM_ExpatRawParse(benchmark::State& state)
 {
-    const std::string& input = CommandsInput();
-    for (auto _ : state)
-    {
-        XML_Parser parser = XML_ParserCreate(nullptr);
-        const XML_Status status = XML_Parse(parser, input.data(), static_cast<int>(input.size()), XML_TRUE);
-        XML_ParserFree(parser);
-        if (status != XML_STATUS_OK)
-            state.SkipWithError("expat refused the input");
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+    benchsupport::RawExpatParse(state, CommandsInput());
 }
 BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond);
 

@@ -5,10 +5,9 @@
 #include "zyl/uisupport/CommandRegistry.h"
 #include "zyl/uisupport/KeyCommandManager.h"
 
-#include "xmlgen.h"
+#include "XmlBenchInputs.h"
 
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,56 +16,25 @@
 
 namespace {
 
-namespace xmlgen = benchinputs::xmlgen;
-
 using zyl::uisupport::CommandRegistry;
 using zyl::uisupport::KeyCommandManager;
 
-struct Inputs
-{
-    std::string commands;
-    std::string keymap;
-};
-
-const Inputs& GeneratedInputs()
-{
-    static const Inputs inputs = [] {
-        xmlgen::Input generated[3];
-        xmlgen::make_inputs(generated);
-        Inputs found;
-        for (const xmlgen::Input& input : generated)
-        {
-            if (std::strcmp(input.name, "commands") == 0)
-                found.commands = input.text;
-            if (std::strcmp(input.name, "keymap") == 0)
-                found.keymap = input.text;
-        }
-        return found;
-    }();
-    return inputs;
-}
-
 const std::string& KeyMapInput()
 {
-    return GeneratedInputs().keymap;
+    return benchsupport::GeneratedInput("keymap");
 }
 
 // The key map names its commands by registry name: they must be known before it is read.
 void RegisterCommands()
 {
     static const bool sRegistered = [] {
-        CommandRegistry::Get().LoadFromBuffer(GeneratedInputs().commands);
+        CommandRegistry::Get().LoadFromBuffer(benchsupport::GeneratedInput("commands"));
         return true;
     }();
     (void)sRegistered;
 }
 
-// The input's size and hash head the report, so that results compare across readers.
-const bool sContextAdded = [] {
-    benchmark::AddCustomContext("input.keymap.bytes", std::to_string(KeyMapInput().size()) + " bytes");
-    benchmark::AddCustomContext("input.keymap.fnv1a64", xmlgen::fnv1a64_hex(KeyMapInput()) + " hex");
-    return true;
-}();
+const bool sInputReported = benchsupport::ReportInput("keymap");
 
 // What the writer writes for the generated map: the same bytes, but for '>', which the
 // generator leaves as it is and the writer escapes.
@@ -107,16 +75,7 @@ BENCHMARK(BM_LoadKeyMapFromBuffer)->Unit(benchmark::kMillisecond);
 
 void BM_ExpatRawParse(benchmark::State& state)
 {
-    const std::string& input = KeyMapInput();
-    for (auto _ : state)
-    {
-        XML_Parser parser = XML_ParserCreate(nullptr);
-        const XML_Status status = XML_Parse(parser, input.data(), static_cast<int>(input.size()), XML_TRUE);
-        XML_ParserFree(parser);
-        if (status != XML_STATUS_OK)
-            state.SkipWithError("expat refused the input");
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+    benchsupport::RawExpatParse(state, KeyMapInput());
 }
 BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond);
 

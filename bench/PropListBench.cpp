@@ -3,37 +3,21 @@
 
 #include "ryncore/proplist/PropListXML.h"
 
-#include "xmlgen.h"
+#include "XmlBenchInputs.h"
 
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-namespace xmlgen = benchinputs::xmlgen;
-
 const std::string& PlistInput()
 {
-    static const std::string text = [] {
-        xmlgen::Input inputs[3];
-        xmlgen::make_inputs(inputs);
-        for (const xmlgen::Input& input : inputs)
-            if (std::strcmp(input.name, "plist") == 0)
-                return input.text;
-        return std::string();
-    }();
-    return text;
+    return benchsupport::GeneratedInput("plist");
 }
 
-// The input's size and hash head the report, so that results compare across readers.
-const bool sContextAdded = [] {
-    benchmark::AddCustomContext("input.plist.bytes", std::to_string(PlistInput().size()) + " bytes");
-    benchmark::AddCustomContext("input.plist.fnv1a64", xmlgen::fnv1a64_hex(PlistInput()) + " hex");
-    return true;
-}();
+const bool sInputReported = benchsupport::ReportInput("plist");
 
 void BM_ReadPropList(benchmark::State& state)
 {
@@ -50,16 +34,7 @@ BENCHMARK(BM_ReadPropList)->Unit(benchmark::kMillisecond);
 
 void BM_ExpatRawParse(benchmark::State& state)
 {
-    const std::string& input = PlistInput();
-    for (auto _ : state)
-    {
-        XML_Parser parser = XML_ParserCreate(nullptr);
-        const XML_Status status = XML_Parse(parser, input.data(), static_cast<int>(input.size()), XML_TRUE);
-        XML_ParserFree(parser);
-        if (status != XML_STATUS_OK)
-            state.SkipWithError("expat refused the input");
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+    benchsupport::RawExpatParse(state, PlistInput());
 }
 BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond);
 
