@@ -31,4 +31,10 @@ void Theme::Terminate()
     delete old;
 }
 
+pictor::ColorRGBA GetColor(std::int32_t inIndex)
+{
+    const auto level = static_cast<float>(((inIndex % 256) + 256) % 256) / 255.0f;
+    return pictor::ColorRGBA(level, 1.0f);
+}
+
 } // namespace rynui::ui

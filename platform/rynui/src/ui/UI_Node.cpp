@@ -21,6 +21,18 @@ bool UI_Node::UI_DoKeyboardEvent(UI_Node*, const KeyboardEvent&)
     return false;
 }
 
+void UI_Node::UI_SetLocalRectF(const ryncore::geom::FloatRect& inRect)
+{
+    const bool resized = inRect.width != mLocalRect.width || inRect.height != mLocalRect.height;
+    mLocalRect = inRect;
+    if (resized)
+        UI_SizeChanged(ryncore::geom::FloatRect(0.0f, 0.0f, inRect.width, inRect.height));
+}
+
+void UI_Node::UI_SizeChanged(const ryncore::geom::FloatRect&) {}
+
+void UI_Node::UI_Draw(pictor::Pictor&) {}
+
 void UI_Node::UI_Show(bool inShow)
 {
     if (inShow == mShown)
@@ -54,6 +66,19 @@ void UI_Container::ChildRemove(UI_Node* inChild)
     const UI_NodeP keep = *at;
     mChildren.erase(at);
     keep->UI_SetParentNode(nullptr);
+}
+
+void UI_Container::UI_DispatchDrawFromRoot(pictor::Pictor& inPictor, const pictor::ColorRGBA&,
+    bool inDrawChildren)
+{
+    if (!inDrawChildren)
+        return;
+    const std::vector<UI_NodeP> children = mChildren;
+    for (const UI_NodeP& child : children)
+    {
+        if (child->UI_IsShown())
+            child->UI_Draw(inPictor);
+    }
 }
 
 UI_NodeP UI_Container::ChildGet(std::size_t inIndex) const

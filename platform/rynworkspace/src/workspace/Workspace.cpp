@@ -70,3 +70,22 @@ void Workspace::CreateMainTopLevelWindow(EventCallback inCallback)
 }
 
 } // namespace rynworkspace::workspace
+
+namespace rynworkspace::workspace {
+
+void Workspace::RegisterTabCreator(TabCreator* inCreator)
+{
+    std::unique_ptr<TabCreator> creator(inCreator);
+    if (creator == nullptr)
+        return;
+    const ryncore::UTF8String tabType = creator->GetTabType();
+    mTabCreators[tabType] = std::move(creator);
+}
+
+TabCreator* Workspace::FindTabCreator(const ryncore::UTF8String& inTabType) const
+{
+    const auto at = mTabCreators.find(inTabType);
+    return at != mTabCreators.end() ? at->second.get() : nullptr;
+}
+
+} // namespace rynworkspace::workspace

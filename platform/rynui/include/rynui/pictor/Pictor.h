@@ -1,17 +1,35 @@
 #pragma once
 
+#include "ryncore/geom/RectT.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace rynui::pictor {
 
 // The drawing context of one surface, handed to a node's or an overlay's drawing for the
-// length of one paint. The headless library draws onto a recording surface; it holds no
-// drawing calls until a caller needs one.
+// length of one paint. The headless library draws onto a recording surface: every drawing
+// call is kept, in order, with its arguments.
 class Pictor
 {
 public:
-    Pictor() = default;
+    // inPaintedRect is the area being repainted, in the drawn node's local coordinates.
+    explicit Pictor(const ryncore::geom::IntRect& inPaintedRect = {}) : mPainted(inPaintedRect) {}
     Pictor(const Pictor&) = delete;
     Pictor& operator=(const Pictor&) = delete;
     virtual ~Pictor() = default;
+
+    // The area the surface is repainting.
+    const ryncore::geom::IntRect& GetPaintedRect() const { return mPainted; }
+
+    // Keeps one drawing call, written as its name and arguments.
+    void Record(std::string inCall) { mCalls.push_back(std::move(inCall)); }
+    const std::vector<std::string>& GetRecordedCalls() const { return mCalls; }
+
+private:
+    ryncore::geom::IntRect mPainted;
+    std::vector<std::string> mCalls;
 };
 
 } // namespace rynui::pictor

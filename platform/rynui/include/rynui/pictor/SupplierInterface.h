@@ -3,6 +3,7 @@
 #include "ryncore/utility/RefCountedObject.h"
 #include "rynui/pictor/ColorRGBA.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rynui::pictor {
@@ -12,6 +13,13 @@ class FontInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~FontInterface() override = default;
+    // The width of the first inLength units of inText; a font that cannot measure answers 0.
+    virtual float MeasureText(const char16_t* inText, std::size_t inLength) const
+    {
+        static_cast<void>(inText);
+        static_cast<void>(inLength);
+        return 0.0f;
+    }
 
 protected:
     FontInterface() = default;

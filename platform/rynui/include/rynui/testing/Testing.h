@@ -9,9 +9,14 @@
 
 #include <windows.h>
 
+#include "ryncore/geom/RectT.h"
+
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace rynui::pictor { class SupplierInterface; }
+namespace rynui::ui { class MouseEvent; class UI_SubView; }
 
 namespace rynui::testing {
 
@@ -88,5 +93,28 @@ struct ConfirmationBoxRequest
 RYNUI_API void QueueConfirmationAnswer(bool inYes);
 // Every confirmation box shown so far, oldest first.
 RYNUI_API std::vector<ConfirmationBoxRequest> ConfirmationBoxRequests();
+
+// Subviews: mouse, clock, invalidation, painting and focus.
+//
+// Delivers a mouse event at a window position as the library does: to the active input
+// capture when there is one (in its node's local coordinates; the capture is kept alive for
+// the call), else to the deepest shown subview under the point, starting at inRoot, whose
+// UI_DoMouseEvent and then its ancestors' are asked in turn until one uses it. The answer
+// of the one that used it; false when none did.
+RYNUI_API bool DeliverMouseEvent(ui::UI_SubView* inRoot, const ui::MouseEvent& inEvent);
+// Moves the manual clock on by inSeconds, firing every timer that falls due on the way,
+// in time order, as often as it falls due.
+RYNUI_API void AdvanceClock(double inSeconds);
+RYNUI_API double ClockNow();
+// The rectangles a subview invalidated since the last paint or clear, oldest first.
+RYNUI_API std::vector<ryncore::geom::IntRect> InvalidatedRects(const ui::UI_SubView& inView);
+RYNUI_API void ClearInvalidatedRects(ui::UI_SubView& inView);
+// The flags of every UI_UpdateNow call of a subview, oldest first.
+RYNUI_API std::vector<std::uint32_t> UpdateNowCalls(const ui::UI_SubView& inView);
+// Paints a subview onto a fresh recording surface repainting inArea (local coordinates);
+// clears its invalidated rectangles and returns the recorded drawing calls.
+RYNUI_API std::vector<std::string> Paint(ui::UI_SubView& inView, const ryncore::geom::IntRect& inArea);
+// The node with the keyboard focus, or null.
+RYNUI_API ui::UI_Node* KeyboardFocusNode();
 
 } // namespace rynui::testing

@@ -11,6 +11,8 @@
 
 namespace rynui::ui {
 
+class OS_Event;
+
 // One key event as the library delivers it to a node: what happened, to which key, with
 // which modifier keys held, and the characters it typed.
 class KeyboardEvent
@@ -46,6 +48,9 @@ public:
     {
         return inIndex < mCharacters.size() ? mCharacters[inIndex] : u'\0';
     }
+    // The window message the event came from; null for a synthesised event.
+    const OS_Event* GetOSEvent() const { return mOSEvent; }
+    void SetOSEvent(const OS_Event* inEvent) { mOSEvent = inEvent; }
 
 private:
     Action mAction;
@@ -54,6 +59,7 @@ private:
     bool mRepeat;
     std::int16_t mOSCode;
     ryncore::UTF16String mCharacters;
+    const OS_Event* mOSEvent = nullptr;
 };
 
 } // namespace rynui::ui

@@ -2,6 +2,9 @@
 
 #include "rynui/Export.h"
 #include "rynui/ui/KeyframeThemeEditor.h"
+#include "rynui/pictor/ColorRGBA.h"
+
+#include <cstdint>
 
 namespace rynui::ui {
 
@@ -18,5 +21,9 @@ public:
     // start-up that never reached Initialize.
     static void Terminate();
 };
+
+// The theme's colour of that index. The headless theme gives every index a fixed opaque
+// grey, so that drawing code can be checked against it.
+RYNUI_API pictor::ColorRGBA GetColor(std::int32_t inIndex);
 
 } // namespace rynui::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rynui/ui/UI_Node.h"
+#include "rynui/pictor/ColorRGBA.h"
 
 #include <cstddef>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     UI_NodeP ChildGet(std::size_t inIndex) const;
 
     UI_NodeP UI_FindNodeByID(const ryncore::UTF8String& inID) override;
+
+protected:
+    // Paints the node's area with inBackground and, when inDrawChildren, draws its shown
+    // children in order. The headless library paints nowhere; the children still draw.
+    void UI_DispatchDrawFromRoot(pictor::Pictor& inPictor, const pictor::ColorRGBA& inBackground,
+        bool inDrawChildren);
 
 private:
     std::vector<UI_NodeP> mChildren;

@@ -4,8 +4,11 @@
 #include "ryncore/utility/DynamicCastOrThrow.h"
 #include "ryncore/utility/RefCountedObject.h"
 #include "ryncore/utility/UTFString.h"
+#include "ryncore/geom/RectT.h"
 
 #include <boost/intrusive_ptr.hpp>
+
+namespace rynui::pictor { class Pictor; }
 
 namespace rynui::ui {
 
@@ -40,6 +43,20 @@ public:
     void UI_Show(bool inShow);
     bool UI_IsShown() const { return mShown; }
 
+    // The node's rectangle in its parent's coordinates; a new node has an empty one.
+    const ryncore::geom::FloatRect& UI_GetLocalRectF() const { return mLocalRect; }
+    // Moves or resizes the node; a change of size is announced to UI_SizeChanged.
+    virtual void UI_SetLocalRectF(const ryncore::geom::FloatRect& inRect);
+
+    // Told after the node's size changed, with its new bounds in its own coordinates
+    // (origin 0, 0). The default does nothing.
+    virtual void UI_SizeChanged(const ryncore::geom::FloatRect& inBounds);
+
+    // Whether the node draws through a Pictor; the default does not.
+    virtual bool UI_SupportsPictor() const { return false; }
+    // Draws the node; the default draws nothing.
+    virtual void UI_Draw(pictor::Pictor& inPictor);
+
     // A key event aimed at inTarget (this node or one below it); true when this node used
     // it. The default uses none.
     virtual bool UI_DoKeyboardEvent(UI_Node* inTarget, const KeyboardEvent& inEvent);
@@ -61,6 +78,7 @@ private:
 
     ryncore::UTF8String mNodeID;
     UI_Node* mParent = nullptr;
+    ryncore::geom::FloatRect mLocalRect;
     bool mShown = true;
 };
 

@@ -2,12 +2,16 @@
 
 #include "rynworkspace/Export.h"
 #include "rynworkspace/workspace/OS_Workspace.h"
+#include "rynworkspace/workspace/TabCreator.h"
 #include "rynworkspace/workspace/TopLevelWindow.h"
 
 #include "ryncore/geom/RectT.h"
 #include "rynui/ui/UI_Container.h"
 
 #include <boost/intrusive_ptr.hpp>
+
+#include <map>
+#include <memory>
 
 namespace rynui::pictor { class SupplierInterface; }
 
@@ -48,6 +52,12 @@ public:
     // no child stays where it is, and the answer is false.
     virtual bool ChildRequestRemove(const rynui::ui::UI_NodeP& inChild);
 
+    // Takes ownership of inCreator, which from then on makes the panels of its tab type;
+    // a creator registered before for the same type is deleted. Null does nothing.
+    void RegisterTabCreator(TabCreator* inCreator);
+    // The creator registered for that tab type, or null; owned by the workspace.
+    TabCreator* FindTabCreator(const ryncore::UTF8String& inTabType) const;
+
 protected:
     // The default makes a library TopLevelWindow over the attached window and adds it
     // as the last child.
@@ -55,6 +65,7 @@ protected:
 
 private:
     bool mIsApplicationWorkspace;
+    std::map<ryncore::UTF8String, std::unique_ptr<TabCreator>> mTabCreators;
 };
 
 } // namespace rynworkspace::workspace

@@ -1,0 +1,70 @@
+#include "rynui/controls/UI_ScrollView.h"
+
+#include <algorithm>
+
+namespace rynui::controls {
+
+using ryncore::geom::FloatPoint;
+using ryncore::geom::FloatRect;
+
+UI_ScrollView::UI_ScrollView() : mBarX(new ui::UI_SubView), mBarY(new ui::UI_SubView)
+{
+    mBarX->UI_Show(false);
+    mBarY->UI_Show(false);
+}
+
+UI_ScrollView::UI_ScrollView(const ui::UI_NodeP& inContent) : UI_ScrollView()
+{
+    if (inContent != nullptr)
+        ChildPushBack(inContent);
+}
+
+UI_ScrollView::~UI_ScrollView() = default;
+
+FloatRect UI_ScrollView::GetViewedContentRect() const
+{
+    const FloatRect frame = UI_GetLocalRectF(true);
+    const float width = frame.width - (mBarY->UI_IsShown() ? kScrollBarThickness : 0.0f);
+    const float height = frame.height - (mBarX->UI_IsShown() ? kScrollBarThickness : 0.0f);
+    return FloatRect(mOrigin.x, mOrigin.y, std::max(width, 0.0f), std::max(height, 0.0f));
+}
+
+void UI_ScrollView::Update()
+{
+    const FloatRect frame = UI_GetLocalRectF(true);
+    mBarX->UI_Show(mContent.width > frame.width);
+    mBarY->UI_Show(mContent.height > frame.height);
+    PlaceBars();
+    const FloatPoint limit = MaxOrigin();
+    mOrigin = FloatPoint(std::min(mOrigin.x, limit.x), std::min(mOrigin.y, limit.y));
+}
+
+void UI_ScrollView::ScrollIntoView(const FloatRect& inRect, bool)
+{
+    const FloatPoint limit = MaxOrigin();
+    mOrigin = FloatPoint(std::clamp(inRect.x, 0.0f, limit.x), std::clamp(inRect.y, 0.0f, limit.y));
+}
+
+void UI_ScrollView::UI_SetLocalRectF(const FloatRect& inRect)
+{
+    UI_SubView::UI_SetLocalRectF(inRect);
+    PlaceBars();
+}
+
+void UI_ScrollView::PlaceBars()
+{
+    const FloatRect frame = UI_GetLocalRectF(true);
+    mBarX->UI_SetLocalRectF(FloatRect(0.0f, frame.height - kScrollBarThickness, frame.width,
+        kScrollBarThickness));
+    mBarY->UI_SetLocalRectF(FloatRect(frame.width - kScrollBarThickness, 0.0f, kScrollBarThickness,
+        frame.height));
+}
+
+FloatPoint UI_ScrollView::MaxOrigin() const
+{
+    const FloatRect viewed = GetViewedContentRect();
+    return FloatPoint(std::max(mContent.width - viewed.width, 0.0f),
+        std::max(mContent.height - viewed.height, 0.0f));
+}
+
+} // namespace rynui::controls
