@@ -89,12 +89,15 @@ public:
     // Whether a tracker is active.
     virtual bool IsTracking() const = 0;
 
+protected:
+    // Runs the data-position callbacks, for a subclass whose view was moved by other means
+    // (a scroll bar).
+    void NotifyDataPosChanged();
+
 private:
     // Moves the visible area so that its top-left shows inPos; reached only through DataPos
     // and DependantDataPosChanged, which announce the change.
     virtual void DoDataPos(const ryncore::geom::FloatPoint& inPos, bool inOption) = 0;
-
-    void NotifyDataPosChanged();
 
     bool mRouteRightButton = false;
     std::unique_ptr<TrackView> mTrackView;

@@ -2,6 +2,7 @@
 
 #include "zyl/trackview/RYNTrackerCapture.h"
 #include "zyl/trackview/RYNTrackerDragAndDropInterface.h"
+#include "zyl/trackview/ScopedValueSave.h"
 #include "zyl/trackview/TrackView.h"
 #include "zyl/trackview/TrackerChangeMessage.h"
 
@@ -34,22 +35,6 @@ constexpr UINT kSysKeyDown = 0x104;
 constexpr UINT kSysChar = 0x106;
 constexpr std::uint32_t kAllUpdateFlags = 0xFFFFFFFFu;
 
-// Stores a value into a member for one scope and puts the previous one back on the way
-// out, also when an exception passes.
-template <class T>
-class ScopedValueSave
-{
-public:
-    ScopedValueSave(T& ioTarget, T inValue) : mTarget(ioTarget), mSaved(ioTarget) { mTarget = inValue; }
-    ScopedValueSave(const ScopedValueSave&) = delete;
-    ScopedValueSave& operator=(const ScopedValueSave&) = delete;
-    ~ScopedValueSave() { mTarget = mSaved; }
-
-private:
-    T& mTarget;
-    T mSaved;
-};
-
 // Deletes a tracker when its last call returns, also when that call throws.
 class TrackerRelease
 {
@@ -61,29 +46,6 @@ public:
 
 private:
     std::unique_ptr<Tracker>& mTracker;
-};
-
-// Gives the drag interface the receive data of one drag call and puts the previous back on
-// the way out, unless the call deleted the interface.
-class DragDataScope
-{
-public:
-    DragDataScope(std::unique_ptr<RYNTrackerDragAndDropInterface>& ioInterface, rynui::ui::OS_ReceiveData* inData)
-        : mInterface(ioInterface), mSaved(ioInterface->GetReceiveData())
-    {
-        mInterface->SetReceiveData(inData);
-    }
-    DragDataScope(const DragDataScope&) = delete;
-    DragDataScope& operator=(const DragDataScope&) = delete;
-    ~DragDataScope()
-    {
-        if (mInterface != nullptr)
-            mInterface->SetReceiveData(mSaved);
-    }
-
-private:
-    std::unique_ptr<RYNTrackerDragAndDropInterface>& mInterface;
-    rynui::ui::OS_ReceiveData* mSaved;
 };
 
 } // namespace
@@ -210,17 +172,18 @@ bool RYNPlatformView::UI_WantsDragDropEvents() const
 bool RYNPlatformView::UI_HandleDragEnter(const FloatPoint& inPoint, rynui::ui::OS_ReceiveData* inData,
     std::int32_t& outEffect)
 {
+    // The old tracker goes first: it may still point at the old interface.
     mDragTracker.reset();
     mDragInterface = std::make_unique<RYNTrackerDragAndDropInterface>();
     if (GetTrackView() == nullptr)
         return false;
-    const DragDataScope scope(mDragInterface, inData);
-    const FloatPoint data = ToData(inPoint);
-    mDragTracker = GetTrackView()->AcquireTracker(data, false, mDragInterface.get());
+    const ScopedValueSave<rynui::ui::OS_ReceiveData*> data(mDragInterface->mReceiveData, inData);
+    const FloatPoint point = ToData(inPoint);
+    mDragTracker = GetTrackView()->AcquireTracker(point, false, mDragInterface.get());
     if (mDragTracker == nullptr)
         return false;
-    mDragTracker->BeginTracking(ModifierFlags(), data, false);
-    outEffect = mDragInterface->GetDropEffect();
+    mDragTracker->BeginTracking(ModifierFlags(), point, false);
+    outEffect = mDragInterface->mEffect;
     return true;
 }
 
@@ -229,27 +192,27 @@ bool RYNPlatformView::UI_HandleDragOver(const FloatPoint& inPoint, rynui::ui::OS
 {
     if (mDragInterface == nullptr || GetTrackView() == nullptr)
         return false;
-    const DragDataScope scope(mDragInterface, inData);
-    mDragInterface->SetDropEffect(0);
+    const ScopedValueSave<rynui::ui::OS_ReceiveData*> data(mDragInterface->mReceiveData, inData);
+    mDragInterface->mEffect = 0;
     if (mDragTracker == nullptr)
         return false;
     mDragTracker->ContinueTracking(ModifierFlags(), ToData(inPoint));
-    outEffect = mDragInterface->GetDropEffect();
+    outEffect = mDragInterface->mEffect;
     return true;
 }
 
+// The drag's tracker and then its interface are taken out of the view first, so that both
+// go whatever the tracker does.
 void RYNPlatformView::UI_HandleDragLeave()
 {
     if (mDragInterface == nullptr)
         return;
-    mDragInterface->SetReceiveData(nullptr);
-    mDragInterface->SetDropEffect(0);
-    if (GetTrackView() != nullptr && mDragTracker != nullptr)
-    {
-        const std::unique_ptr<Tracker> tracker = std::move(mDragTracker);
+    const std::unique_ptr<RYNTrackerDragAndDropInterface> drag = std::move(mDragInterface);
+    const std::unique_ptr<Tracker> tracker = std::move(mDragTracker);
+    drag->mReceiveData = nullptr;
+    drag->mEffect = 0;
+    if (GetTrackView() != nullptr && tracker != nullptr)
         tracker->EndTracking(ModifierFlags(), FloatPoint(0.0f, 0.0f), false);
-    }
-    EndDrag();
 }
 
 bool RYNPlatformView::UI_HandleDrop(const FloatPoint& inPoint, rynui::ui::OS_ReceiveData* inData,
@@ -257,27 +220,15 @@ bool RYNPlatformView::UI_HandleDrop(const FloatPoint& inPoint, rynui::ui::OS_Rec
 {
     if (mDragInterface == nullptr)
         return false;
-    bool handled = false;
-    {
-        const DragDataScope scope(mDragInterface, inData);
-        mDragInterface->SetDropEffect(0);
-        if (GetTrackView() != nullptr && mDragTracker != nullptr)
-        {
-            const std::unique_ptr<Tracker> tracker = std::move(mDragTracker);
-            tracker->EndTracking(ModifierFlags(), ToData(inPoint), true);
-            outEffect = mDragInterface->GetDropEffect();
-            handled = true;
-        }
-    }
-    EndDrag();
-    return handled;
-}
-
-// The drag is over: its tracker and then its interface go, whatever happened.
-void RYNPlatformView::EndDrag()
-{
-    mDragTracker.reset();
-    mDragInterface.reset();
+    const std::unique_ptr<RYNTrackerDragAndDropInterface> drag = std::move(mDragInterface);
+    const std::unique_ptr<Tracker> tracker = std::move(mDragTracker);
+    drag->mReceiveData = inData;
+    drag->mEffect = 0;
+    if (GetTrackView() == nullptr || tracker == nullptr)
+        return false;
+    tracker->EndTracking(ModifierFlags(), ToData(inPoint), true);
+    outEffect = drag->mEffect;
+    return true;
 }
 
 void RYNPlatformView::UpdateNow()
@@ -494,6 +445,11 @@ void RYNPlatformView::Broadcast(std::int32_t inState)
     if (GetTrackView() != nullptr)
         GetTrackView()->GetTrackerBroadcaster()->Broadcast(
             TrackerChangeMessage(static_cast<TrackerChangeMessage::eCurrTrackState>(inState)));
+}
+
+void RYNPlatformView::ScrollBarChanged(rynui::controls::UI_InteractiveControlChangedMessage*)
+{
+    NotifyDataPosChanged();
 }
 
 rynui::controls::UI_ScrollView* RYNPlatformView::ScrollView() const

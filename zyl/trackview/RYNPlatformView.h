@@ -15,6 +15,7 @@
 #include <memory>
 
 namespace rynui::controls {
+class UI_InteractiveControlChangedMessage;
 class UI_ScrollView;
 }
 namespace rynui::ui {
@@ -24,6 +25,7 @@ class OS_Event;
 
 namespace zyl::trackview {
 
+class PlatformScrollView;
 class RYNTrackerCapture;
 class RYNTrackerDragAndDropInterface;
 
@@ -100,7 +102,11 @@ protected:
         float inFontSize) const;
 
 private:
+    friend class PlatformScrollView;
     friend class RYNTrackerCapture;
+
+    // A scroll bar of the enclosing scroll view moved: the data position changed.
+    void ScrollBarChanged(rynui::controls::UI_InteractiveControlChangedMessage* inMessage);
 
     void DoDataPos(const ryncore::geom::FloatPoint& inPos, bool inOption) override;
     void ButtonDownHelper(ryncore::utility::ModifierFlags inModifiers,

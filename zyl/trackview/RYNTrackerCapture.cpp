@@ -1,6 +1,7 @@
 #include "zyl/trackview/RYNTrackerCapture.h"
 
 #include "zyl/trackview/RYNPlatformView.h"
+#include "zyl/trackview/ScopedValueSave.h"
 #include "zyl/trackview/TrackView.h"
 
 #include <cmath>
@@ -32,21 +33,8 @@ void RYNTrackerCapture::End()
 
 bool RYNTrackerCapture::DoMouseEvent(const MouseEvent& inEvent)
 {
-    const MouseEvent* savedEvent = mOwner->mCurrentMouseEvent;
-    const rynui::ui::OS_Event* savedOSEvent = mOwner->mCurrentOSEvent;
-    struct Restore
-    {
-        RYNPlatformView* owner;
-        const MouseEvent* event;
-        const rynui::ui::OS_Event* osEvent;
-        ~Restore()
-        {
-            owner->mCurrentMouseEvent = event;
-            owner->mCurrentOSEvent = osEvent;
-        }
-    } restore{mOwner, savedEvent, savedOSEvent};
-    mOwner->mCurrentMouseEvent = &inEvent;
-    mOwner->mCurrentOSEvent = inEvent.GetOSEvent();
+    const ScopedValueSave<const MouseEvent*> saveEvent(mOwner->mCurrentMouseEvent, &inEvent);
+    const ScopedValueSave<const rynui::ui::OS_Event*> saveOSEvent(mOwner->mCurrentOSEvent, inEvent.GetOSEvent());
     mLastEvent = inEvent;
     TrackView* trackView = mOwner->GetTrackView();
     const FloatPoint local = inEvent.GetPosition();

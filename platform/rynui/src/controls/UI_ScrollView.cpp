@@ -7,7 +7,7 @@ namespace rynui::controls {
 using ryncore::geom::FloatPoint;
 using ryncore::geom::FloatRect;
 
-UI_ScrollView::UI_ScrollView() : mBarX(new ui::UI_SubView), mBarY(new ui::UI_SubView)
+UI_ScrollView::UI_ScrollView() : mBarX(new UI_InteractiveControlView), mBarY(new UI_InteractiveControlView)
 {
     mBarX->UI_Show(false);
     mBarY->UI_Show(false);
@@ -17,6 +17,13 @@ UI_ScrollView::UI_ScrollView(const ui::UI_NodeP& inContent) : UI_ScrollView()
 {
     if (inContent != nullptr)
         ChildPushBack(inContent);
+    FitContentView();
+}
+
+UI_ScrollView::UI_ScrollView(ryncore::utility::OptionFlags inOptions, const ui::UI_NodeP& inContent)
+    : UI_ScrollView(inContent)
+{
+    mOptions = inOptions;
 }
 
 UI_ScrollView::~UI_ScrollView() = default;
@@ -37,6 +44,12 @@ void UI_ScrollView::Update()
     PlaceBars();
     const FloatPoint limit = MaxOrigin();
     mOrigin = FloatPoint(std::min(mOrigin.x, limit.x), std::min(mOrigin.y, limit.y));
+    FitContentView();
+}
+
+ui::UI_SubView* UI_ScrollView::GetContentView() const
+{
+    return ChildSize() > 0 ? dynamic_cast<ui::UI_SubView*>(ChildGet(0).get()) : nullptr;
 }
 
 void UI_ScrollView::ScrollIntoView(const FloatRect& inRect, bool)
@@ -49,6 +62,20 @@ void UI_ScrollView::UI_SetLocalRectF(const FloatRect& inRect)
 {
     UI_SubView::UI_SetLocalRectF(inRect);
     PlaceBars();
+    FitContentView();
+}
+
+// Only a change is passed on, so that a content view that answers a new frame by updating
+// this scroll view comes to rest.
+void UI_ScrollView::FitContentView()
+{
+    ui::UI_SubView* content = GetContentView();
+    if (content == nullptr)
+        return;
+    const FloatRect viewed = GetViewedContentRect();
+    const FloatRect frame(0.0f, 0.0f, viewed.width, viewed.height);
+    if (content->UI_GetLocalRectF() != frame)
+        content->UI_SetLocalRectF(frame);
 }
 
 void UI_ScrollView::PlaceBars()

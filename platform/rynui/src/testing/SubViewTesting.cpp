@@ -152,4 +152,15 @@ ui::UI_Node* KeyboardFocusNode()
     return ui::detail::GetSubViewState().mFocus;
 }
 
+void MoveScrollBar(controls::UI_ScrollView& inScrollView, bool inVertical, float inPosition,
+    std::int32_t inChangeMessage)
+{
+    const ui::UI_NodeP keep(&inScrollView);
+    ryncore::geom::FloatRect viewed = inScrollView.GetViewedContentRect();
+    (inVertical ? viewed.y : viewed.x) = inPosition;
+    inScrollView.ScrollIntoView(viewed, false);
+    controls::UI_InteractiveControlView* bar = inVertical ? inScrollView.GetScrollBarY() : inScrollView.GetScrollBarX();
+    bar->SendInteractiveControlMessages(inChangeMessage);
+}
+
 } // namespace rynui::testing

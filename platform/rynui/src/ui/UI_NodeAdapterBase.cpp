@@ -1,5 +1,6 @@
 #include "rynui/ui/UI_NodeAdapterBase.h"
 #include "rynui/ui/UI_SubView.h"
+#include "rynui/controls/UI_ScrollView.h"
 
 #include <map>
 
@@ -49,6 +50,14 @@ public:
     UI_NodeP CreateNode() const override { return UI_NodeP(new UI_SubView); }
 };
 
+class ScrollViewAdapter : public UI_NodeAdapterBase
+{
+public:
+    ScrollViewAdapter() : UI_NodeAdapterBase("UI_ScrollView", GetUI_SubViewAdapter(), true, false) {}
+
+    UI_NodeP CreateNode() const override { return UI_NodeP(new controls::UI_ScrollView); }
+};
+
 } // namespace
 
 UI_NodeAdapterBase::UI_NodeAdapterBase(const char* inClassName, const UI_NodeAdapterBase* inBaseAdapter,
@@ -81,7 +90,7 @@ bool UI_NodeAdapterBase::IsKindOf(const UI_NodeAdapterBase* inOther) const
 
 const UI_NodeAdapterBase* UI_NodeAdapterBase::Find(const ryncore::UTF8String& inClassName)
 {
-    GetUI_SubViewAdapter();
+    GetUI_ScrollViewAdapter();
     const Registry& adapters = Adapters();
     const auto at = adapters.find(inClassName);
     return at != adapters.end() ? at->second : nullptr;
@@ -95,6 +104,11 @@ std::vector<ryncore::UTF8String> UI_NodeAdapterBase::ListSectionKeys() const
 void UI_NodeAdapterBase::WriteSection(const UI_NodeP&, ryncore::proplist::PropList&) const {}
 
 void UI_NodeAdapterBase::ReadSection(const UI_NodeP&, const ryncore::proplist::PropList&) const {}
+
+bool UI_NodeAdapterBase::LaysOutChildren() const
+{
+    return true;
+}
 
 UI_NodeP UI_NodeAdapterBase::CreateNode() const
 {
@@ -110,6 +124,12 @@ const UI_NodeAdapterBase* GetUI_NodeAdapter()
 const UI_NodeAdapterBase* GetUI_SubViewAdapter()
 {
     static const auto* adapter = new SubViewAdapter;
+    return adapter;
+}
+
+const UI_NodeAdapterBase* GetUI_ScrollViewAdapter()
+{
+    static const auto* adapter = new ScrollViewAdapter;
     return adapter;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rynui/ui/MessageT.h"
-#include "rynui/ui/UI_Container.h"
+#include "rynui/ui/UI_SubView.h"
 #include "rynui/ui/MessageFunctionAdapter.h"
 #include "ryncore/utility/UTFString.h"
 
@@ -40,8 +40,8 @@ private:
 
 using ControlCallbackP = ui::MessageFunctionP;
 
-// A control: calls the callbacks registered with it when its value changes.
-class RYNUI_API UI_ControlView : public ui::UI_Container
+// A control: a view that calls the callbacks registered with it when its value changes.
+class RYNUI_API UI_ControlView : public ui::UI_SubView
 {
 public:
     ~UI_ControlView() override;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "rynui/Export.h"
+#include "rynui/controls/UI_ControlView.h"
 #include "rynui/ui/UI_SubView.h"
+
+#include "ryncore/utility/Flags.h"
 
 namespace rynui::controls {
 
 // A scroll view: its content view, in content coordinates, shows through its frame less the
-// scroll bars that the content's size calls for.
+// scroll bars that the content's size calls for. The content view's frame is that viewed
+// part, at (0, 0); the scroll view keeps it so.
 class RYNUI_API UI_ScrollView : public ui::UI_SubView
 {
 public:
@@ -16,6 +20,8 @@ public:
     UI_ScrollView();
     // inContent becomes the only child, at the frame's origin.
     explicit UI_ScrollView(const ui::UI_NodeP& inContent);
+    // The same with the scroll view's options, which the headless library only keeps.
+    UI_ScrollView(ryncore::utility::OptionFlags inOptions, const ui::UI_NodeP& inContent);
     ~UI_ScrollView() override;
 
     // The part of the content shown: the scroll position and the size inside the bars.
@@ -29,20 +35,27 @@ public:
     // inOption is the library's and changes nothing here.
     void ScrollIntoView(const ryncore::geom::FloatRect& inRect, bool inOption);
 
-    // The horizontal and vertical bars, shown or hidden by Update.
-    ui::UI_SubView* GetScrollBarX() const { return mBarX.get(); }
-    ui::UI_SubView* GetScrollBarY() const { return mBarY.get(); }
+    ryncore::utility::OptionFlags GetOptions() const { return mOptions; }
+    // The view shown through the frame (the first child), or null.
+    ui::UI_SubView* GetContentView() const;
+
+    // The horizontal and vertical bars, shown or hidden by Update. A bar the user moves
+    // scrolls the content and then sends its interactive change messages.
+    UI_InteractiveControlView* GetScrollBarX() const { return mBarX.get(); }
+    UI_InteractiveControlView* GetScrollBarY() const { return mBarY.get(); }
 
     void UI_SetLocalRectF(const ryncore::geom::FloatRect& inRect) override;
 
 private:
     void PlaceBars();
+    void FitContentView();
     ryncore::geom::FloatPoint MaxOrigin() const;
 
     ryncore::geom::FloatRect mContent;
     ryncore::geom::FloatPoint mOrigin;
-    boost::intrusive_ptr<ui::UI_SubView> mBarX;
-    boost::intrusive_ptr<ui::UI_SubView> mBarY;
+    ryncore::utility::OptionFlags mOptions;
+    boost::intrusive_ptr<UI_InteractiveControlView> mBarX;
+    boost::intrusive_ptr<UI_InteractiveControlView> mBarY;
 };
 
 // A scroll view whose host places the content itself: the framework does not pull its

@@ -17,6 +17,7 @@
 
 namespace rynui::pictor { class SupplierInterface; }
 namespace rynui::ui { class MouseEvent; class UI_SubView; }
+namespace rynui::controls { class UI_ScrollView; }
 
 namespace rynui::testing {
 
@@ -116,5 +117,10 @@ RYNUI_API std::vector<std::uint32_t> UpdateNowCalls(const ui::UI_SubView& inView
 RYNUI_API std::vector<std::string> Paint(ui::UI_SubView& inView, const ryncore::geom::IntRect& inArea);
 // The node with the keyboard focus, or null.
 RYNUI_API ui::UI_Node* KeyboardFocusNode();
+// The user drags a bar of inScrollView (the vertical one when inVertical) to inPosition, in
+// content coordinates: the content scrolls there on that axis, as far as it can, and then
+// the bar sends its interactive change messages with inChangeMessage.
+RYNUI_API void MoveScrollBar(controls::UI_ScrollView& inScrollView, bool inVertical, float inPosition,
+    std::int32_t inChangeMessage = 1);
 
 } // namespace rynui::testing

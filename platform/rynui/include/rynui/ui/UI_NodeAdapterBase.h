@@ -43,6 +43,9 @@ public:
     virtual void WriteSection(const UI_NodeP& inNode, ryncore::proplist::PropList& ioSection) const;
     // Reads the class's own keys from inSection into inNode; the default reads nothing.
     virtual void ReadSection(const UI_NodeP& inNode, const ryncore::proplist::PropList& inSection) const;
+    // Whether the class's nodes have their children laid out with them; the default
+    // answers yes. The headless library lays nothing out and only keeps the answer.
+    virtual bool LaysOutChildren() const;
     // A fresh node of the class; the default (an abstract class) makes none.
     virtual UI_NodeP CreateNode() const;
 
@@ -58,5 +61,8 @@ private:
 RYNUI_API const UI_NodeAdapterBase* GetUI_NodeAdapter();
 // The adapter of UI_SubView ("UI_SubView"), which has no keys of its own.
 RYNUI_API const UI_NodeAdapterBase* GetUI_SubViewAdapter();
+// The adapter of controls::UI_ScrollView ("UI_ScrollView"), based on the subview's; it
+// makes an empty scroll view.
+RYNUI_API const UI_NodeAdapterBase* GetUI_ScrollViewAdapter();
 
 } // namespace rynui::ui

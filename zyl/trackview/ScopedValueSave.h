@@ -1,0 +1,22 @@
+#pragma once
+
+namespace zyl::trackview {
+
+// Stores a value into a variable for one scope and puts the previous value back on the way
+// out, also when an exception passes: the platform view publishes the event being
+// dispatched with it.
+template <class T>
+class ScopedValueSave
+{
+public:
+    ScopedValueSave(T& ioTarget, T inValue) : mTarget(ioTarget), mSaved(ioTarget) { mTarget = inValue; }
+    ScopedValueSave(const ScopedValueSave&) = delete;
+    ScopedValueSave& operator=(const ScopedValueSave&) = delete;
+    ~ScopedValueSave() { mTarget = mSaved; }
+
+private:
+    T& mTarget;
+    T mSaved;
+};
+
+} // namespace zyl::trackview
