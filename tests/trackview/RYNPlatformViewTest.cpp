@@ -57,6 +57,8 @@ struct Script
     bool doubleClick = false;
     bool keyAnswer = true;
     bool throwOnBegin = false;
+    bool throwOnEnd = false;
+    bool askSendData = false;
     std::int32_t dropEffect = 0;
 };
 
@@ -74,6 +76,8 @@ public:
     void BeginTracking(ryncore::utility::ModifierFlags, const FloatPoint& inPoint, bool inHover) override
     {
         mLog.push_back("Begin " + Text(inPoint) + (inHover ? " hover" : "") + DragText());
+        if (mScript.askSendData)
+            mLog.push_back(SendDataText());
         if (mScript.throwOnBegin)
             throw std::runtime_error("begin");
     }
@@ -84,9 +88,19 @@ public:
     void EndTracking(ryncore::utility::ModifierFlags, const FloatPoint& inPoint, bool inCompleted) override
     {
         mLog.push_back("End " + Text(inPoint) + (inCompleted ? " done" : " abandoned") + DragText());
+        if (mScript.throwOnEnd)
+            throw std::runtime_error("end");
     }
 
 private:
+    // What a drag out of the view started now would carry: the window message of the event.
+    std::string SendDataText()
+    {
+        const std::unique_ptr<rynui::ui::OS_SendDataBase> data = mTrackView->GetPlatformView().GetSendData();
+        const auto* send = dynamic_cast<const rynui::ui::OS_SendData*>(data.get());
+        return send == nullptr ? "send none" : "send " + std::to_string(send->GetEvent()->GetMsg());
+    }
+
     std::string DragText()
     {
         if (mDrag == nullptr)
@@ -108,6 +122,7 @@ public:
         : Overlay(LayerType(1), kShownEnabled), mView(inView), mLog(ioLog), mScript(inScript)
     {
     }
+    ~LogOverlay() override { mLog.push_back("~overlay"); }
 
     std::unique_ptr<Tracker> DoAcquireTracker(const FloatPoint&, bool inHover,
         TrackerDragAndDropInterface* inDrag) override
@@ -134,6 +149,7 @@ public:
     }
     void DoTimerEvent(std::uint32_t inId) override { mLog.push_back("Timer " + std::to_string(inId)); }
     void DoViewActivation() override { mLog.push_back("Activation"); }
+    void DoViewPortResized() override { mLog.push_back("ViewPort"); }
     void MouseExitEvent() override { mLog.push_back("Exit"); }
     bool DoWantsDragDropEvents() const override { return true; }
     void DoImageRect(const FloatRect& inRect, rynui::pictor::Pictor& ioPictor) const override
@@ -380,7 +396,9 @@ TEST_F(RYNPlatformViewTest, TheCaptureOutlivesTheViewLeavingTheTree)
     EXPECT_TRUE(Mouse(MouseEvent::kMove, 50.0f, 60.0f));
     EXPECT_TRUE(Mouse(MouseEvent::kButtonUp, 50.0f, 60.0f));
     EXPECT_FALSE(Capturing());
-    EXPECT_EQ(mLog.back(), "~tracker");
+    // The view, kept alive by the capture alone, goes when the capture is released.
+    EXPECT_EQ(mLog, (Log{"Activation", "Begin 10,10", "message 0", "Continue 20,20", "message 1", "End 20,20 done",
+                        "message 2", "~tracker", "~overlay"}));
 }
 
 TEST_F(RYNPlatformViewTest, ReplacingTheTrackViewDuringACaptureStillEndsTheTracker)
@@ -422,6 +440,115 @@ TEST_F(RYNPlatformViewTest, DragEnterOverAndDropOrLeave)
                         "Begin 1,2 [file]", "End 0,0 abandoned [none]", "~tracker"}));
 }
 
+TEST_F(RYNPlatformViewTest, ARightReleaseOutsideACaptureAsksForTheMenuAndIsLeftUnhandled)
+{
+    const MouseEvent release(MouseEvent::kButtonUp, MouseEvent::kRightButton, FloatPoint(6.0f, 8.0f));
+    EXPECT_FALSE(mView->UI_DoMouseEvent(mView.get(), release));
+    // The menu gets the local point as it came.
+    EXPECT_EQ(mLog, (Log{"ContextMenu 6,8"}));
+    const MouseEvent left(MouseEvent::kButtonUp, MouseEvent::kLeftButton, FloatPoint(6.0f, 8.0f));
+    EXPECT_FALSE(mView->UI_DoMouseEvent(mView.get(), left));
+    EXPECT_FALSE(mView->UI_DoMouseEvent(mRoot.get(), release));
+    EXPECT_EQ(mLog.size(), 1u);
+    EXPECT_TRUE(mView->UI_DoCursor(mView.get(), FloatPoint(6.0f, 8.0f), {}));
+}
+
+TEST_F(RYNPlatformViewTest, TrackersCanStartADragOutWithTheEventBeingDispatched)
+{
+    mScript.askSendData = true;
+    const rynui::ui::OS_Event os(nullptr, 0x201, 0, 0);
+    const MouseEvent press(MouseEvent::kButtonDown, MouseEvent::kLeftButton, FloatPoint(4.0f, 4.0f), {}, 1, &os);
+    EXPECT_TRUE(mView->UI_DoMouseEvent(mView.get(), press));
+    const rynui::ui::OS_Event moveOS(nullptr, 0x200, 0, 0);
+    mScript.hoverTracker = true;
+    rynui::ui::UI_NodeManager::Get()->EndInputCapture(false);
+    const MouseEvent move(MouseEvent::kMove, MouseEvent::kNoButton, FloatPoint(4.0f, 4.0f), {}, 1, &moveOS);
+    mView->UI_DoMouseEvent(mView.get(), move);
+    EXPECT_EQ(mLog, (Log{"Activation", "Begin 2,2", "send 513", "message 0", "End 2,2 done", "message 2", "~tracker",
+                        "Begin 2,2 hover", "send 512", "~tracker"}));
+    EXPECT_EQ(mView->GetSendData(), nullptr);
+}
+
+TEST_F(RYNPlatformViewTest, FrameChangesReachTheOverlaysAndFocusOnlyWhenGained)
+{
+    mView->UI_SetLocalRectF(FloatRect(10.0f, 20.0f, 250.0f, 100.0f));
+    EXPECT_EQ(mLog, (Log{"ViewPort"}));
+    mView->UI_GainKeyboardFocus();
+    boost::intrusive_ptr<RYNPlatformView> other(new RYNPlatformView);
+    mRoot->ChildPushBack(other);
+    other->UI_GainKeyboardFocusFromAdvance();
+    EXPECT_EQ(mLog, (Log{"ViewPort", "Activation"}));
+    EXPECT_EQ(rynui::testing::KeyboardFocusNode(), other.get());
+    // Nor does a view without a track view mind any of it.
+    other->UI_SetLocalRectF(FloatRect(0.0f, 0.0f, 50.0f, 50.0f));
+    other->UI_DoTimerNotify(1);
+    std::int32_t effect = -1;
+    EXPECT_FALSE(other->UI_HandleDragEnter(FloatPoint(1.0f, 1.0f), nullptr, effect));
+    EXPECT_FALSE(other->UI_HandleDragOver(FloatPoint(1.0f, 1.0f), nullptr, effect));
+    EXPECT_FALSE(other->UI_HandleDrop(FloatPoint(1.0f, 1.0f), nullptr, effect));
+    EXPECT_FALSE(other->UI_WantsDragDropEvents());
+    EXPECT_EQ(effect, -1);
+    EXPECT_FALSE(rynui::testing::DeliverMouseEvent(mRoot.get(),
+        MouseEvent(MouseEvent::kButtonDown, MouseEvent::kLeftButton, FloatPoint(12.0f, 22.0f))));
+}
+
+TEST_F(RYNPlatformViewTest, NonMouseTrackingReplaysHoverAtTheLastPointWhenAllowed)
+{
+    mScript.hoverTracker = true;
+    Mouse(MouseEvent::kMove, 30.0f, 40.0f);
+    mLog.clear();
+    mView->DoNonMouseTrack(true);
+    EXPECT_EQ(mLog, (Log{"Begin 10,10 hover", "~tracker"}));
+
+    // Out of the visible area (data 0..100 by 0..50) only an unconditional replay hovers.
+    const MouseEvent outside(MouseEvent::kMove, MouseEvent::kNoButton, FloatPoint(240.0f, 20.0f));
+    mView->UI_DoMouseEvent(mView.get(), outside);
+    mLog.clear();
+    mView->DoNonMouseTrack(true);
+    EXPECT_TRUE(mLog.empty());
+    mView->DoNonMouseTrack(false);
+    EXPECT_EQ(mLog, (Log{"Begin 120,10 hover", "~tracker"}));
+
+    mLog.clear();
+    Mouse(MouseEvent::kButtonDown, 30.0f, 40.0f);
+    mLog.clear();
+    mView->DoNonMouseTrack(false);
+    EXPECT_TRUE(mLog.empty());
+}
+
+TEST_F(RYNPlatformViewTest, UpdateNowRepaintsWithEveryUpdateFlag)
+{
+    mView->UpdateNow();
+    EXPECT_EQ(rynui::testing::UpdateNowCalls(*mView), (std::vector<std::uint32_t>{0xFFFFFFFFu}));
+}
+
+TEST_F(RYNPlatformViewTest, ADropWhoseTrackerThrowsStillEndsTheDrag)
+{
+    rynui::ui::OS_ReceiveData data(u"file");
+    std::int32_t effect = 0;
+    mScript.dragTracker = true;
+    mScript.throwOnEnd = true;
+    ASSERT_TRUE(mView->UI_HandleDragEnter(FloatPoint(2.0f, 4.0f), &data, effect));
+    EXPECT_THROW(mView->UI_HandleDrop(FloatPoint(2.0f, 4.0f), &data, effect), std::runtime_error);
+    EXPECT_EQ(mLog.back(), "~tracker");
+    EXPECT_FALSE(mView->UI_HandleDragOver(FloatPoint(2.0f, 4.0f), &data, effect));
+    ASSERT_TRUE(mView->UI_HandleDragEnter(FloatPoint(2.0f, 4.0f), &data, effect));
+    EXPECT_THROW(mView->UI_HandleDragLeave(), std::runtime_error);
+    EXPECT_EQ(mLog.back(), "~tracker");
+    EXPECT_FALSE(mView->UI_HandleDrop(FloatPoint(2.0f, 4.0f), &data, effect));
+}
+
+TEST_F(RYNPlatformViewTest, DestroyingTheViewInADragDeletesTheDragTrackerBeforeTheOverlays)
+{
+    rynui::ui::OS_ReceiveData data(u"file");
+    std::int32_t effect = 0;
+    mScript.dragTracker = true;
+    ASSERT_TRUE(mView->UI_HandleDragEnter(FloatPoint(2.0f, 4.0f), &data, effect));
+    mRoot->ChildRemove(mView.get());
+    mView.reset();
+    EXPECT_EQ(mLog, (Log{"Begin 1,2 [file]", "~tracker", "~overlay"}));
+}
+
 // A view whose measuring is reachable.
 class MeasuringView : public RYNPlatformView
 {
@@ -451,6 +578,8 @@ protected:
         mView->SetTrackView(track);
     }
 
+    Log mLog;
+    Script mScript;
     boost::intrusive_ptr<RYNPlatformView> mView{new RYNPlatformView};
     boost::intrusive_ptr<rynui::controls::UI_ScrollView> mScroll{new rynui::controls::UI_ScrollView(mView)};
     TrackView* mTrack = nullptr;
@@ -491,6 +620,44 @@ TEST_F(RYNPlatformViewScrollTest, WindowConversionsAddTheScrollPosition)
     EXPECT_EQ(Text(point), "35,47");
     mView->LocalToGlobal(point);
     EXPECT_EQ(Text(point), "5,7");
+}
+
+TEST_F(RYNPlatformViewScrollTest, DisplayResizedGivesTheScrollViewTheLocalSize)
+{
+    mTrack->ResizeDataSize(FloatPoint(500.0f, 150.0f), false);
+    EXPECT_EQ(Text(mScroll->GetContentRect()), "0,0,500,150");
+    EXPECT_TRUE(mScroll->GetScrollBarX()->UI_IsShown());
+    EXPECT_FALSE(mScroll->GetScrollBarY()->UI_IsShown());
+    // The content view's frame is what it shows through the scroll view.
+    EXPECT_EQ(Text(mView->UI_GetLocalRectF()), "0,0,300,184");
+}
+
+TEST_F(RYNPlatformViewScrollTest, DrawingAndMiceWorkInContentCoordinates)
+{
+    std::unique_ptr<zyl::trackview::Overlay> overlay = std::make_unique<LogOverlay>(*mTrack, mLog, mScript);
+    mTrack->InstallOverlay(overlay, true);
+    mTrack->ResizeDataSize(FloatPoint(600.0f, 600.0f), false);
+    mView->DataPos(FloatPoint(30.0f, 40.0f), false);
+    // The visible part (30, 40, 284, 184) meets the painted (0, 0, 100, 100).
+    EXPECT_EQ(rynui::testing::Paint(*mView, IntRect(0, 0, 100, 100)), (std::vector<std::string>{"Image 30,40,70,60"}));
+    rynui::testing::DeliverMouseEvent(mScroll.get(),
+        MouseEvent(MouseEvent::kButtonDown, MouseEvent::kLeftButton, FloatPoint(5.0f, 6.0f)));
+    rynui::ui::UI_NodeManager::Get()->EndInputCapture(false);
+    EXPECT_EQ(mLog, (Log{"ViewPort", "Activation", "Begin 35,46", "End 35,46 done", "~tracker"}));
+}
+
+TEST_F(RYNPlatformViewScrollTest, AManualScrollViewKeepsTheAskedPositionWhenTheContentFits)
+{
+    boost::intrusive_ptr<RYNPlatformView> view(new RYNPlatformView);
+    boost::intrusive_ptr<rynui::controls::UI_ManualScrollView> manual(new rynui::controls::UI_ManualScrollView(view));
+    manual->UI_SetLocalRectF(FloatRect(0.0f, 0.0f, 300.0f, 200.0f));
+    std::unique_ptr<TrackView> track = std::make_unique<TrackView>(*view, false, 1.0f, 1.0f);
+    TrackView* trackView = track.get();
+    view->SetTrackView(track);
+    trackView->ResizeDataSize(FloatPoint(300.0f, 600.0f), false);
+    view->DataPos(FloatPoint(50.0f, 70.0f), false);
+    // The scroll view itself still keeps the position inside the content.
+    EXPECT_EQ(Text(view->DataPos()), "16,70");
 }
 
 } // namespace
