@@ -71,7 +71,13 @@ public:
         : Tracker(inView, false, false), mLog(ioLog), mScript(inScript), mDrag(inDrag)
     {
     }
-    ~LogTracker() override { mLog.push_back("~tracker"); }
+    // A drag tracker may look at its interface to the last: the interface must outlive it.
+    ~LogTracker() override
+    {
+        if (mDrag != nullptr)
+            static_cast<void>(mDrag->GetReceiveData());
+        mLog.push_back("~tracker");
+    }
 
     void BeginTracking(ryncore::utility::ModifierFlags, const FloatPoint& inPoint, bool inHover) override
     {
@@ -536,6 +542,20 @@ TEST_F(RYNPlatformViewTest, ADropWhoseTrackerThrowsStillEndsTheDrag)
     EXPECT_THROW(mView->UI_HandleDragLeave(), std::runtime_error);
     EXPECT_EQ(mLog.back(), "~tracker");
     EXPECT_FALSE(mView->UI_HandleDrop(FloatPoint(2.0f, 4.0f), &data, effect));
+}
+
+TEST_F(RYNPlatformViewTest, ASecondEnterWithoutALeaveDropsTheFirstDragsTracker)
+{
+    rynui::ui::OS_ReceiveData first(u"first");
+    rynui::ui::OS_ReceiveData second(u"second");
+    std::int32_t effect = 0;
+    mScript.dragTracker = true;
+    ASSERT_TRUE(mView->UI_HandleDragEnter(FloatPoint(2.0f, 4.0f), &first, effect));
+    ASSERT_TRUE(mView->UI_HandleDragEnter(FloatPoint(4.0f, 4.0f), &second, effect));
+    mScript.dragTracker = false;
+    EXPECT_FALSE(mView->UI_HandleDragEnter(FloatPoint(4.0f, 4.0f), &second, effect));
+    EXPECT_FALSE(mView->UI_HandleDragOver(FloatPoint(4.0f, 4.0f), &second, effect));
+    EXPECT_EQ(mLog, (Log{"Begin 1,2 [first]", "~tracker", "Begin 2,2 [second]", "~tracker"}));
 }
 
 TEST_F(RYNPlatformViewTest, DestroyingTheViewInADragDeletesTheDragTrackerBeforeTheOverlays)
