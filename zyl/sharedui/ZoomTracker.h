@@ -10,10 +10,11 @@ namespace zyl::sharedui {
 
 class ZoomOverlay;
 
-// One zoom interaction, made by a ZoomOverlay. A press and release within 3 units zooms
-// one step around the release point, in, or out when alt is held at the release. A press
-// without alt followed by a drag shows a rectangle through the overlay; at the release the
-// view zooms so that the rectangle fills it. An alt press never draws a rectangle.
+// One zoom interaction, made by a ZoomOverlay. A click (the mouse stays within 3 units of
+// the press, or the rectangle ends up thinner than 1 unit) zooms one step around the
+// release point: in, or out when alt is held at the release. A press without alt followed
+// by a drag shows a rectangle through the overlay; at the release the view zooms so that
+// the rectangle fills it. An alt press never draws a rectangle.
 class ZYL_API ZoomTracker : public trackview::Tracker
 {
 public:
