@@ -2,6 +2,8 @@
 
 #include "ryncore/utility/RefCountedObject.h"
 
+#include <cstdint>
+
 namespace rynui::pictor {
 
 // An image that the drawing surfaces can draw: icons, twisties, pictures from the image
@@ -10,6 +12,10 @@ class ImageInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~ImageInterface() override = default;
+
+    // The size in pixels; 0 for an image that does not know it.
+    virtual std::int32_t GetWidth() const { return 0; }
+    virtual std::int32_t GetHeight() const { return 0; }
 
 protected:
     ImageInterface() = default;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rynui/Export.h"
+#include "rynui/pictor/DrawingHandles.h"
+
 #include "ryncore/geom/RectT.h"
 
 #include <string>
@@ -22,6 +25,13 @@ public:
 
     // The area the surface is repainting.
     const ryncore::geom::IntRect& GetPaintedRect() const { return mPainted; }
+
+    // Fills the figures of inPath (local coordinates) with inBrush. An empty handle draws
+    // nothing.
+    RYNUI_API void FillPath(const PathP& inPath, const BrushP& inBrush);
+    // Draws the outlines of inPath with inPen, centred on the figures' edges. An empty
+    // handle draws nothing.
+    RYNUI_API void StrokePath(const PathP& inPath, const PenP& inPen);
 
     // Keeps one drawing call, written as its name and arguments.
     void Record(std::string inCall) { mCalls.push_back(std::move(inCall)); }

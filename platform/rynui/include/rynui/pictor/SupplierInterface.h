@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ryncore/geom/RectT.h"
 #include "ryncore/utility/RefCountedObject.h"
 #include "rynui/pictor/ColorRGBA.h"
 
@@ -40,6 +41,15 @@ class PathInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~PathInterface() override = default;
+
+    // Adds the outline of a rectangle (local coordinates) as a closed figure.
+    virtual void AddRect(const ryncore::geom::FloatRect& inRect) { static_cast<void>(inRect); }
+    // Adds a rectangle with corners rounded by inRadius as a closed figure.
+    virtual void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius)
+    {
+        static_cast<void>(inRect);
+        static_cast<void>(inRadius);
+    }
 
 protected:
     PathInterface() = default;
