@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "ryncore/geom/PointT.h"
 #include "ryncore/geom/RectT.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 #include <vector>
 
 namespace rynui::pictor { class SupplierInterface; }
-namespace rynui::ui { class MouseEvent; class UI_SubView; }
+namespace rynui::ui { class MouseEvent; class OS_ReceiveData; class UI_SubView; }
 
 namespace rynui::testing {
 
@@ -116,5 +117,23 @@ RYNUI_API std::vector<std::uint32_t> UpdateNowCalls(const ui::UI_SubView& inView
 RYNUI_API std::vector<std::string> Paint(ui::UI_SubView& inView, const ryncore::geom::IntRect& inArea);
 // The node with the keyboard focus, or null.
 RYNUI_API ui::UI_Node* KeyboardFocusNode();
+
+// Operating-system drag and drop onto windows.
+//
+// Whether a drop target (datatransfer::OS_DropTarget) is registered for the window.
+RYNUI_API bool HasDropTarget(const ui::UI_Node* inWindow);
+// One step of an operating-system drag over a window at a window point, as the system
+// would deliver it to the window's drop target; the drop effect answered, 0 when nothing
+// takes the drag or the window has no drop target. inData must stay valid until the drag
+// leaves or drops.
+RYNUI_API std::int32_t DeliverDragEnter(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint,
+    ui::OS_ReceiveData* inData);
+RYNUI_API std::int32_t DeliverDragOver(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint);
+RYNUI_API void DeliverDragLeave(ui::UI_Node* inWindow);
+RYNUI_API std::int32_t DeliverDragDrop(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint,
+    ui::OS_ReceiveData* inData);
+// A whole drag that enters the window at inPoint and is dropped there: the drop's effect.
+RYNUI_API std::int32_t DeliverDrop(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint,
+    const ui::OS_ReceiveData& inData);
 
 } // namespace rynui::testing
