@@ -10,6 +10,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -210,20 +211,96 @@ TEST(TopLevelWindowDropTarget, TheMainWindowTakesDropsToo)
 }
 
 #if defined(_WIN32)
-// With OLE started the system's drag and drop knows the window, and forgets it with the
-// window's node.
-TEST(TopLevelWindowDropTarget, WindowsRegistersTheWindowForOleDragAndDrop)
+// Windows only: the system's OLE drag and drop has no headless counterpart.
+
+// A drag's data offering one block of UTF-16 text, taken as it is (no null is added).
+class TextData final : public IDataObject
 {
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    rynui::ui::OS_Window::UI_Initialize(GetModuleHandleW(nullptr));
-    boost::intrusive_ptr<zyl::workspace::Workspace> workspace(new zyl::workspace::Workspace);
-    rynworkspace::workspace::Workspace& base = *workspace;
-    boost::intrusive_ptr<rynworkspace::workspace::TopLevelWindow> window = base.CreateTopLevelWindow(false, nullptr);
-    const HWND platformWindow = window->GetPlatformWindow(false);
-    EXPECT_EQ(RevokeDragDrop(platformWindow), S_OK);
-    EXPECT_EQ(RevokeDragDrop(platformWindow), DRAGDROP_E_NOTREGISTERED);
-    window.reset();
-    OleUninitialize();
+public:
+    explicit TextData(const std::u16string& inText) : mText(inText) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID inID, void** outObject) override
+    {
+        *outObject = IsEqualIID(inID, IID_IUnknown) || IsEqualIID(inID, IID_IDataObject) ? this : nullptr;
+        return *outObject != nullptr ? S_OK : E_NOINTERFACE;
+    }
+    // Lives on the test's stack.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* inFormat, STGMEDIUM* outMedium) override
+    {
+        if (inFormat->cfFormat != CF_UNICODETEXT || (inFormat->tymed & TYMED_HGLOBAL) == 0)
+            return DV_E_FORMATETC;
+        const SIZE_T bytes = mText.size() * sizeof(char16_t);
+        const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(block), mText.data(), bytes);
+        GlobalUnlock(block);
+        outMedium->tymed = TYMED_HGLOBAL;
+        outMedium->hGlobal = block;
+        outMedium->pUnkForRelease = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+
+private:
+    std::u16string mText;
+};
+
+// With OLE started, the system's drags reach the views through the window's OLE drop
+// target: screen points become window points, the text is read, and the effect stays
+// within what the source allows.
+class OleDrops : public TopLevelWindowDrops
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr))); }
+    static void TearDownTestSuite() { OleUninitialize(); }
+
+    OleDrops()
+    {
+        mOle = rynui::testing::OleDropTarget(mWindow.get());
+        rynworkspace::workspace::Workspace& base = *mWorkspace;
+        mOtherWindow = base.CreateTopLevelWindow(false, nullptr);
+    }
+
+    POINTL OnScreen(LONG inX, LONG inY) const
+    {
+        POINT point{inX, inY};
+        ClientToScreen(mWindow->GetPlatformWindow(false), &point);
+        return POINTL{point.x, point.y};
+    }
+
+    IDropTarget* mOle = nullptr;
+    boost::intrusive_ptr<rynworkspace::workspace::TopLevelWindow> mOtherWindow;
+};
+
+TEST_F(OleDrops, ADropArrivesThroughOleWithItsText)
+{
+    ASSERT_NE(mOle, nullptr);
+    TextData data(u"a.txt");
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(mOle->DragEnter(&data, 0, OnScreen(35, 45), &effect), S_OK);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+    effect = DROPEFFECT_MOVE;
+    EXPECT_EQ(mOle->DragOver(0, OnScreen(36, 45), &effect), S_OK);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
+    effect = DROPEFFECT_COPY;
+    EXPECT_EQ(mOle->Drop(&data, 0, OnScreen(37, 45), &effect), S_OK);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+    EXPECT_EQ(mLog, (Log{"left enter 5,5 a.txt", "left over 6,5 a.txt", "left drop 7,5 a.txt"}));
+}
+
+TEST_F(OleDrops, TheSystemKnowsEveryTopLevelWindow)
+{
+    ASSERT_NE(mOle, nullptr);
+    EXPECT_EQ(RegisterDragDrop(mOtherWindow->GetPlatformWindow(false), mOle), DRAGDROP_E_ALREADYREGISTERED);
 }
 #endif
 

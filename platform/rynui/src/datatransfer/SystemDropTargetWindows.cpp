@@ -175,6 +175,11 @@ void RevokeFromSystem(SystemDropTarget* inSystem)
     inSystem->Release();
 }
 
+IDropTarget* OleDropTargetOf(SystemDropTarget* inSystem)
+{
+    return inSystem;
+}
+
 } // namespace rynui::datatransfer
 
 #endif

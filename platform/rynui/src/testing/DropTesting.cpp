@@ -45,4 +45,13 @@ std::int32_t DeliverDrop(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint&
     return DeliverDragDrop(inWindow, inPoint, &data);
 }
 
+#if defined(_WIN32)
+IDropTarget* OleDropTarget(const ui::UI_Node* inWindow)
+{
+    const datatransfer::OS_DropTarget* target = datatransfer::FindDropTarget(inWindow);
+    return target != nullptr ? datatransfer::OleDropTargetOf(datatransfer::DropTargetAccess::System(*target))
+                             : nullptr;
+}
+#endif
+
 } // namespace rynui::testing

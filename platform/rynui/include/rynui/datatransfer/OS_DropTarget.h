@@ -47,6 +47,8 @@ public:
     std::int32_t Drop(const ryncore::geom::FloatPoint& inPoint, ui::OS_ReceiveData* inData);
 
 private:
+    friend struct DropTargetAccess;
+
     // Makes the node at inPoint the drag's node, leaving the previous one and entering
     // the new one; true when it entered a new one (its effect in outEffect).
     bool Retarget(const ryncore::geom::FloatPoint& inPoint, std::int32_t& outEffect);

@@ -8,6 +8,9 @@
 #include "rynui/ui/UI_Node.h"
 
 #include <windows.h>
+#if defined(_WIN32)
+#include <ole2.h>
+#endif
 
 #include "ryncore/geom/PointT.h"
 #include "ryncore/geom/RectT.h"
@@ -135,5 +138,10 @@ RYNUI_API std::int32_t DeliverDragDrop(ui::UI_Node* inWindow, const ryncore::geo
 // A whole drag that enters the window at inPoint and is dropped there: the drop's effect.
 RYNUI_API std::int32_t DeliverDrop(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint,
     const ui::OS_ReceiveData& inData);
+#if defined(_WIN32)
+// The OLE drop target the system holds for the window, or null when OLE refused it (or
+// the window has no drop target); not counted for the caller.
+RYNUI_API IDropTarget* OleDropTarget(const ui::UI_Node* inWindow);
+#endif
 
 } // namespace rynui::testing
