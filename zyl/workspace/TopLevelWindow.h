@@ -4,10 +4,13 @@
 
 #include "rynworkspace/workspace/TopLevelWindow.h"
 
+#include "rynui/datatransfer/OS_DropTarget.h"
+
 namespace zyl::workspace {
 
-// The framework's top-level window: keys that the window and its nodes leave unhandled
-// become key commands, unless they were aimed into a text field.
+// The framework's top-level window: it takes operating-system drags (each goes to the node
+// under the pointer that wants them), and keys that the window and its nodes leave
+// unhandled become key commands, unless they were aimed into a text field.
 class ZYL_API TopLevelWindow : public rynworkspace::workspace::TopLevelWindow
 {
 public:
@@ -22,6 +25,10 @@ public:
     // ancestor of the target is one) stays unhandled; any other goes to the key-command
     // manager's routing, whose answer this is.
     bool UI_DoKeyboardEvent(rynui::ui::UI_Node* inTarget, const rynui::ui::KeyboardEvent& inEvent) override;
+
+private:
+    // Made after the base and gone before it.
+    rynui::datatransfer::OS_DropTarget mDropTarget;
 };
 
 } // namespace zyl::workspace

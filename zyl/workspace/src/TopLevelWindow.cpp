@@ -11,12 +11,14 @@ TopLevelWindow::TopLevelWindow(rynworkspace::workspace::Workspace* inWorkspace,
     rynworkspace::workspace::EventCallback inCallback)
     : rynworkspace::workspace::TopLevelWindow(inWorkspace, inCallback)
 {
+    mDropTarget.Register(this);
 }
 
 TopLevelWindow::TopLevelWindow(rynworkspace::workspace::Workspace* inWorkspace, bool inFlag,
     const ryncore::geom::IntRect* inRect, rynworkspace::workspace::EventCallback inCallback)
     : rynworkspace::workspace::TopLevelWindow(inWorkspace, inFlag, inRect, inCallback)
 {
+    mDropTarget.Register(this);
 }
 
 TopLevelWindow::~TopLevelWindow() = default;

@@ -8,7 +8,11 @@
 #include "rynui/ui/UI_Node.h"
 
 #include <windows.h>
+#if defined(_WIN32)
+#include <ole2.h>
+#endif
 
+#include "ryncore/geom/PointT.h"
 #include "ryncore/geom/RectT.h"
 
 #include <cstdint>
@@ -16,7 +20,7 @@
 #include <vector>
 
 namespace rynui::pictor { class SupplierInterface; }
-namespace rynui::ui { class MouseEvent; class UI_SubView; }
+namespace rynui::ui { class MouseEvent; class OS_ReceiveData; class UI_SubView; }
 namespace rynui::controls { class UI_ScrollView; }
 
 namespace rynui::testing {
@@ -122,5 +126,28 @@ RYNUI_API ui::UI_Node* KeyboardFocusNode();
 // the bar sends its interactive change messages with inChangeMessage.
 RYNUI_API void MoveScrollBar(controls::UI_ScrollView& inScrollView, bool inVertical, float inPosition,
     std::int32_t inChangeMessage = 1);
+
+// Operating-system drag and drop onto windows.
+//
+// Whether a drop target (datatransfer::OS_DropTarget) is registered for the window.
+RYNUI_API bool HasDropTarget(const ui::UI_Node* inWindow);
+// One step of an operating-system drag over a window at a window point, as the system
+// would deliver it to the window's drop target; the drop effect answered, 0 when nothing
+// takes the drag or the window has no drop target. inData must stay valid until the drag
+// leaves or drops.
+RYNUI_API std::int32_t DeliverDragEnter(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint,
+    ui::OS_ReceiveData* inData);
+RYNUI_API std::int32_t DeliverDragOver(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint);
+RYNUI_API void DeliverDragLeave(ui::UI_Node* inWindow);
+RYNUI_API std::int32_t DeliverDragDrop(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint,
+    ui::OS_ReceiveData* inData);
+// A whole drag that enters the window at inPoint and is dropped there: the drop's effect.
+RYNUI_API std::int32_t DeliverDrop(ui::UI_Node* inWindow, const ryncore::geom::FloatPoint& inPoint,
+    const ui::OS_ReceiveData& inData);
+#if defined(_WIN32)
+// The OLE drop target the system holds for the window, or null when OLE refused it (or
+// the window has no drop target); not counted for the caller.
+RYNUI_API IDropTarget* OleDropTarget(const ui::UI_Node* inWindow);
+#endif
 
 } // namespace rynui::testing
