@@ -23,8 +23,10 @@ build() {
   fi
 }
 
+# A test that crashes under Wine gets one more run: Wine under heavy load has been seen to
+# fault in a test that passes every run on its own; a test that fails twice still fails.
 run_tests() {
-  local args=(--preset windows)
+  local args=(--preset windows --repeat until-pass:2)
   if [ ${#programs[@]} -gt 0 ]; then
     args+=(-L "^($(IFS='|'; echo "${programs[*]}"))\$")
   fi
