@@ -1,44 +1,105 @@
 #include "rynui/pictor/RecordingSupplier.h"
 
+#include "ryncore/utility/UTFString.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace rynui::pictor {
 
 namespace {
 
+std::string Components(std::initializer_list<float> inValues)
+{
+    std::ostringstream text;
+    const char* separator = "";
+    for (const float value : inValues)
+    {
+        text << separator << value;
+        separator = ",";
+    }
+    return text.str();
+}
+
+std::string ColorText(const ColorRGBA& inColor)
+{
+    return Components({inColor.GetRed(), inColor.GetGreen(), inColor.GetBlue(), inColor.GetAlpha()});
+}
+
 class RecordingFont : public FontInterface
 {
 public:
-    explicit RecordingFont(float inSize) : mSize(inSize) {}
+    RecordingFont(const char16_t* inName, float inSize)
+        : mName(inName != nullptr ? inName : u""), mSize(inSize)
+    {
+    }
     float MeasureText(const char16_t*, std::size_t inLength) const override
     {
         return 0.6f * mSize * static_cast<float>(inLength);
     }
+    float GetAscent() const override { return 0.8f * mSize; }
+    float GetDescent() const override { return 0.2f * mSize; }
+    std::string Describe() const override
+    {
+        return "font(" + ryncore::utility::UTF16to8(mName) + "," + Components({mSize}) + ")";
+    }
 
 private:
+    ryncore::UTF16String mName;
     float mSize;
 };
 
 class RecordingBrush : public BrushInterface
 {
+public:
+    explicit RecordingBrush(const ColorRGBA& inColor) : mColor(inColor) {}
+    std::string Describe() const override { return "brush(" + ColorText(mColor) + ")"; }
+
+private:
+    ColorRGBA mColor;
 };
 
 class RecordingPath : public PathInterface
 {
+public:
+    void AddRect(const ryncore::geom::FloatRect& inRect) override
+    {
+        mParts.push_back("rect(" + Components({inRect.x, inRect.y, inRect.width, inRect.height}) + ")");
+    }
+    std::string Describe() const override
+    {
+        std::string text = "path(";
+        for (std::size_t i = 0; i < mParts.size(); ++i)
+            text += (i == 0 ? "" : " ") + mParts[i];
+        return text + ")";
+    }
+
+private:
+    std::vector<std::string> mParts;
 };
 
 class RecordingPen : public PenInterface
 {
+public:
+    RecordingPen(const ColorRGBA& inColor, float inWidth) : mColor(inColor), mWidth(inWidth) {}
+    std::string Describe() const override { return "pen(" + ColorText(mColor) + "," + Components({mWidth}) + ")"; }
+
+private:
+    ColorRGBA mColor;
+    float mWidth;
 };
 
 } // namespace
 
-FontInterface* RecordingSupplier::MakeFont(const char16_t*, std::int32_t, float inSize)
+FontInterface* RecordingSupplier::MakeFont(const char16_t* inName, std::int32_t, float inSize)
 {
-    return new RecordingFont(inSize);
+    return new RecordingFont(inName, inSize);
 }
 
-BrushInterface* RecordingSupplier::MakeSolidBrush(const ColorRGBA&)
+BrushInterface* RecordingSupplier::MakeSolidBrush(const ColorRGBA& inColor)
 {
-    return new RecordingBrush;
+    return new RecordingBrush(inColor);
 }
 
 PathInterface* RecordingSupplier::MakePath()
@@ -46,9 +107,9 @@ PathInterface* RecordingSupplier::MakePath()
     return new RecordingPath;
 }
 
-PenInterface* RecordingSupplier::MakePen(const ColorRGBA&, float)
+PenInterface* RecordingSupplier::MakePen(const ColorRGBA& inColor, float inWidth)
 {
-    return new RecordingPen;
+    return new RecordingPen(inColor, inWidth);
 }
 
 } // namespace rynui::pictor

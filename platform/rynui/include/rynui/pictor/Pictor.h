@@ -1,5 +1,9 @@
 #pragma once
 
+#include "rynui/Export.h"
+#include "rynui/pictor/DrawingHandles.h"
+
+#include "ryncore/geom/PointT.h"
 #include "ryncore/geom/RectT.h"
 
 #include <string>
@@ -26,6 +30,20 @@ public:
     // Keeps one drawing call, written as its name and arguments.
     void Record(std::string inCall) { mCalls.push_back(std::move(inCall)); }
     const std::vector<std::string>& GetRecordedCalls() const { return mCalls; }
+
+    // Drawing. Each call is recorded as its name and arguments, resources as their
+    // implementations describe themselves ("FillPath(path(rect(2,2,76,15)), brush(0,0,0,1))").
+    //
+    // Keeps the drawing state (clip) until the matching RestoreState.
+    RYNUI_API void SaveState();
+    RYNUI_API void RestoreState();
+    // Narrows the clip to a rectangle (local coordinates).
+    RYNUI_API void ClipRect(const ryncore::geom::FloatRect& inRect);
+    RYNUI_API void FillPath(const PathP& inPath, const BrushP& inBrush);
+    RYNUI_API void StrokePath(const PathP& inPath, const PenP& inPen);
+    // Draws a text with its baseline starting at inBaseline.
+    RYNUI_API void DrawText(const char16_t* inText, std::size_t inLength,
+        const ryncore::geom::FloatPoint& inBaseline, const FontP& inFont, const BrushP& inBrush);
 
 private:
     ryncore::geom::IntRect mPainted;

@@ -3,8 +3,11 @@
 #include "ryncore/utility/RefCountedObject.h"
 #include "rynui/pictor/ColorRGBA.h"
 
+#include "ryncore/geom/RectT.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace rynui::pictor {
 
@@ -20,6 +23,11 @@ public:
         static_cast<void>(inLength);
         return 0.0f;
     }
+    // The height above and below the baseline; a font that cannot measure answers 0.
+    virtual float GetAscent() const { return 0.0f; }
+    virtual float GetDescent() const { return 0.0f; }
+    // How a recording surface writes the font in its drawing calls.
+    virtual std::string Describe() const { return "font"; }
 
 protected:
     FontInterface() = default;
@@ -30,6 +38,8 @@ class BrushInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~BrushInterface() override = default;
+    // How a recording surface writes the brush in its drawing calls.
+    virtual std::string Describe() const { return "brush"; }
 
 protected:
     BrushInterface() = default;
@@ -40,6 +50,10 @@ class PathInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~PathInterface() override = default;
+    // Adds a closed rectangle to the path.
+    virtual void AddRect(const ryncore::geom::FloatRect& inRect) { static_cast<void>(inRect); }
+    // How a recording surface writes the path in its drawing calls.
+    virtual std::string Describe() const { return "path"; }
 
 protected:
     PathInterface() = default;
@@ -50,6 +64,8 @@ class PenInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~PenInterface() override = default;
+    // How a recording surface writes the pen in its drawing calls.
+    virtual std::string Describe() const { return "pen"; }
 
 protected:
     PenInterface() = default;

@@ -3,6 +3,7 @@
 #include "rynui/Export.h"
 #include "rynui/ui/UI_Node.h"
 
+#include "ryncore/geom/PointT.h"
 #include "ryncore/proplist/PropList.h"
 #include "ryncore/utility/UTFString.h"
 
@@ -45,6 +46,8 @@ public:
     virtual void ReadSection(const UI_NodeP& inNode, const ryncore::proplist::PropList& inSection) const;
     // A fresh node of the class; the default (an abstract class) makes none.
     virtual UI_NodeP CreateNode() const;
+    // The size a layout editor gives a new node of the class; the default is (0, 0).
+    virtual ryncore::geom::PointT<float> GetDefaultSize() const;
 
 private:
     ryncore::UTF8String mClassName;
@@ -58,5 +61,8 @@ private:
 RYNUI_API const UI_NodeAdapterBase* GetUI_NodeAdapter();
 // The adapter of UI_SubView ("UI_SubView"), which has no keys of its own.
 RYNUI_API const UI_NodeAdapterBase* GetUI_SubViewAdapter();
+// The adapter of controls::UI_InteractiveControlView ("UI_InteractiveControlView", over
+// "UI_ControlView" over "UI_SubView"), abstract, without keys of its own.
+RYNUI_API const UI_NodeAdapterBase* GetUI_InteractiveControlViewAdapter();
 
 } // namespace rynui::ui
