@@ -39,7 +39,7 @@ TEST_F(ShortcutCommandGroupsTest, CellTextsShowLabelShortcutsWithoutHoldsAndDesc
 {
     KeyCommandManager& manager = KeyCommandManager::Get();
     manager.LoadKeyMappingsFromBuffer(kDefaultKeyMap);
-    manager.AddKeyMapping(kCopy, KeyboardCode::CreateFromControlCode(35, false), kShift, KeyboardEvent::kKeyDown,
+    manager.AddKeyMapping(kCopy, Control(35), kShift, KeyboardEvent::kKeyDown,
         nullptr, false);
     manager.AddKeyMapping(kCopy, Char(u'C'), kCtrl, KeyboardEvent::kKeyDown, nullptr, true);
     manager.AddKeyMapping(kCopy, Char(u'Q'), 0, KeyboardEvent::kKeyDown, "context", false);

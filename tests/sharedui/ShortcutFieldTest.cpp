@@ -1,3 +1,5 @@
+#include "ShortcutTestSupport.h"
+
 #include "zyl/sharedui/ShortcutField.h"
 
 #include "rynui/pictor/RecordingSupplier.h"
@@ -15,23 +17,10 @@
 
 namespace {
 
-using rynui::ui::KeyboardCode;
-using rynui::ui::KeyboardEvent;
+using namespace shortcuttest;
 using rynui::ui::MouseEvent;
 using zyl::sharedui::ShortcutField;
 using zyl::sharedui::ShortcutFieldAdapter;
-
-constexpr unsigned char kShift = 0x02;
-constexpr unsigned char kCtrl = 0x04;
-
-constexpr KeyboardCode Control(std::uint16_t inCode, bool inExtended = false)
-{
-    return KeyboardCode::CreateFromControlCode(inCode, inExtended);
-}
-constexpr KeyboardCode Char(char16_t inCharacter)
-{
-    return KeyboardCode::CreateFromKeyboardChar(inCharacter, false);
-}
 
 // A field in a window-less tree, 80 by 19, drawing on the recording surface and counting
 // its change messages.

@@ -36,6 +36,10 @@ enum Command : std::int32_t
     kLeadingStop = 6
 };
 
+constexpr KeyboardCode Control(std::uint16_t inCode, bool inExtended = false)
+{
+    return KeyboardCode::CreateFromControlCode(inCode, inExtended);
+}
 constexpr KeyboardCode Char(char16_t inCharacter)
 {
     return KeyboardCode::CreateFromKeyboardChar(inCharacter, false);

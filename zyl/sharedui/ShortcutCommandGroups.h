@@ -34,7 +34,8 @@ public:
 
     // The dialog's cell texts, never empty (an empty text is a single space). Of a group:
     // column 0 its name. Of a command: column 0 its label, column 1 its shortcuts without
-    // the hold ones, in list order, joined by ", ", column 2 its description.
+    // the hold ones, in list order, joined by ", ", column 2 its description. Other
+    // columns are a single space.
     static ryncore::UTF16String GetGroupCellText(const ryncore::UTF16String& inGroupName, std::size_t inColumn);
     static ryncore::UTF16String GetCommandCellText(std::int32_t inCommandID, std::size_t inColumn);
 };

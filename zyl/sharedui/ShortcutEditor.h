@@ -25,6 +25,17 @@ struct ShortcutMessageOwner
     rynui::ui::UI_Node* parent = nullptr;
 };
 
+// What the command list showing an editor's table hears from it.
+class ZYL_API ShortcutEditorListener
+{
+public:
+    virtual ~ShortcutEditorListener();
+    // A set replaced the whole table: the list rebuilds its command tree.
+    virtual void ShortcutSetLoaded() = 0;
+    // Assign or Remove changed a command's shortcuts: the list redraws them.
+    virtual void ShortcutsChanged() = 0;
+};
+
 // The keyboard-shortcut dialog's behaviour, apart from its controls: the shortcut sets and
 // the current one, the selected command, the shortcut being captured, and what Assign,
 // Remove, Save As, Delete, OK and Cancel do to the process-wide key-command table and the
@@ -53,6 +64,10 @@ public:
     // does.
     ShortcutEditor(const ryncore::UTF16String& inCurrentSetName, const ryncore::UTF8String& inDefaultKeyMap,
         const ShortcutMessageOwner& inDialog, const ShortcutMessageOwner& inWorkspace);
+
+    // The list to tell of changes to the table (null: none); not owned, and it must stay
+    // until it is replaced or the editor is destroyed.
+    void SetListener(ShortcutEditorListener* inListener) { mListener = inListener; }
 
     // The current set; empty for the default set.
     ryncore::UTF16String GetCurrentShortcutSetName() const { return mCurrentSetName; }
@@ -101,15 +116,19 @@ public:
 
     // Applies the end of the dialog: Cancel (inOK false) restores the table and the set
     // name as they were at construction (set files made or deleted stay so); OK writes the
-    // current set's file, unless the default set is current. A failed write throws.
+    // current set's file, unless the default set is current. A failed write, or a set name
+    // that cannot name a file (given at construction), throws ryncore::Error.
     void Finish(bool inOK);
 
 private:
     // Lists the sets, loads the current one and finds its index.
     void LoadShortcutSets();
     void LoadCurrentSet();
+    void AnnounceSetLoaded();
     void UpdateShortcutPopup();
     void ShowSelectedShortcut();
+    // After Assign or Remove: the next Assign waits for a new capture.
+    void ShortcutsEdited();
     // Copies the default set into a new custom set before its first edit; true when a set
     // with a file is current afterwards.
     bool LeaveDefaultSet();
@@ -135,6 +154,7 @@ private:
     ryncore::UTF16String mCurrentSetName;
     ShortcutMessageOwner mDialog;
     ShortcutMessageOwner mWorkspace;
+    ShortcutEditorListener* mListener = nullptr;
 };
 
 } // namespace zyl::sharedui

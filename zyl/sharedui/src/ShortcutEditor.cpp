@@ -94,6 +94,8 @@ void RemoveEveryBinding(std::int32_t inCommandID, const ShortcutEditor::Shortcut
 
 } // namespace
 
+ShortcutEditorListener::~ShortcutEditorListener() = default;
+
 ShortcutEditor::ShortcutEditor(const UTF16String& inCurrentSetName, const ryncore::UTF8String& inDefaultKeyMap,
     const ShortcutMessageOwner& inDialog, const ShortcutMessageOwner& inWorkspace)
     : mFieldKey(kNoKey, 0),
@@ -119,7 +121,22 @@ void ShortcutEditor::LoadShortcutSets()
         if (set.name == mCurrentSetName)
             mSetIndex = static_cast<int>(mSetNames.size()) - 1;
     }
-    LoadCurrentSet();
+    try
+    {
+        LoadCurrentSet();
+    }
+    catch (...)
+    {
+        AnnounceSetLoaded();
+        throw;
+    }
+    AnnounceSetLoaded();
+}
+
+void ShortcutEditor::AnnounceSetLoaded()
+{
+    if (mListener != nullptr)
+        mListener->ShortcutSetLoaded();
 }
 
 void ShortcutEditor::LoadCurrentSet()
@@ -259,8 +276,7 @@ void ShortcutEditor::AssignClicked()
     if (repeatable)
         manager.AddKeyMapping(cmdID, shortcut.first, shortcut.second, kKeyDown, nullptr, true);
 
-    mShortcutTyped = false;
-    UpdateShortcutPopup();
+    ShortcutsEdited();
 }
 
 bool ShortcutEditor::ConfirmOverwrite(
@@ -297,7 +313,14 @@ void ShortcutEditor::RemoveClicked()
     if (mShortcutIndex < 0)
         return;
     KeyCommandManager::Get().RemoveKeyMapping(cmdID, shortcut.first, shortcut.second, kKeyDown, nullptr, false);
+    ShortcutsEdited();
+}
+
+void ShortcutEditor::ShortcutsEdited()
+{
     mShortcutTyped = false;
+    if (mListener != nullptr)
+        mListener->ShortcutsChanged();
     UpdateShortcutPopup();
 }
 
