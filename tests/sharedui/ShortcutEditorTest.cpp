@@ -102,7 +102,9 @@ TEST_F(ShortcutEditorTest, SelectingFillsTheShortcutPopupWithoutHoldsAndGatesThe
     EXPECT_FALSE(editor.IsRemoveEnabled());
     EXPECT_FALSE(editor.IsShortcutPopupEnabled());
     editor.ShortcutCaptured(Char(u'J'), kCtrl);
-    EXPECT_TRUE(editor.IsAssignEnabled());
+    EXPECT_FALSE(editor.IsAssignEnabled());
+    editor.AssignClicked();
+    EXPECT_EQ(editor.GetSetIndex(), 0);
 
     const ShortcutEditor::Node nudge{false, kNudge};
     editor.SelectionChanged(&nudge);

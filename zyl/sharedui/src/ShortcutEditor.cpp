@@ -225,7 +225,8 @@ bool ShortcutEditor::IsFieldEnabled() const
 
 bool ShortcutEditor::IsAssignEnabled() const
 {
-    return mHasNode && mShortcutTyped && mFieldKey.first != kNoKey;
+    // A group takes no shortcut, so a key captured on one is never offered.
+    return IsCommandSelected() && mShortcutTyped && mFieldKey.first != kNoKey;
 }
 
 bool ShortcutEditor::IsRemoveEnabled() const
@@ -250,9 +251,10 @@ bool ShortcutEditor::IsCommandSelected() const
 
 void ShortcutEditor::AssignClicked()
 {
-    if (mSetIndex <= 0 && !LeaveDefaultSet())
+    // As the disabled button would: no copy of the default set for an edit that cannot be.
+    if (!IsAssignEnabled())
         return;
-    if (!IsCommandSelected() || mFieldKey.first == kNoKey)
+    if (mSetIndex <= 0 && !LeaveDefaultSet())
         return;
     const std::int32_t cmdID = mCurrentNode.id;
     const Shortcut shortcut = mFieldKey;
@@ -304,13 +306,12 @@ bool ShortcutEditor::ConfirmOverwrite(
 
 void ShortcutEditor::RemoveClicked()
 {
-    if (!IsCommandSelected())
+    if (!IsCommandSelected() || mShortcutIndex < 0)
         return;
+    // Taken before the copy of the default set reloads the table.
     const std::int32_t cmdID = mCurrentNode.id;
-    const Shortcut shortcut = mShortcutIndex >= 0 ? mShownShortcuts[mShortcutIndex] : Shortcut(kNoKey, 0);
+    const Shortcut shortcut = mShownShortcuts[mShortcutIndex];
     if (mSetIndex <= 0 && !LeaveDefaultSet())
-        return;
-    if (mShortcutIndex < 0)
         return;
     KeyCommandManager::Get().RemoveKeyMapping(cmdID, shortcut.first, shortcut.second, kKeyDown, nullptr, false);
     ShortcutsEdited();
