@@ -25,8 +25,8 @@ TEST(Pictor, RecordsFillsAndStrokesWithTheirResources)
         PenP(supplier, ColorRGBA(1.0f, 0.5f), 3));
 
     const std::vector<std::string> expected = {
-        "FillPath Path(Rect(1,2,3,4)+RoundedRect(5,6,7,8.5,2)) Brush(0.25,0.5,0.75,1)",
-        "StrokePath Path(RoundedRect(0,0,10,10,5)) Pen(1,1,1,0.5,3)",
+        "FillPath(path(rect(1,2,3,4) roundedrect(5,6,7,8.5,2)), brush(0.25,0.5,0.75,1))",
+        "StrokePath(path(roundedrect(0,0,10,10,5)), pen(1,1,1,0.5,3))",
     };
     EXPECT_EQ(pictor.GetRecordedCalls(), expected);
 }
@@ -41,7 +41,7 @@ TEST(Pictor, EmptyHandlesDrawNothing)
     emptyPen.Reset();
     pictor.StrokePath(PathP(supplier), emptyPen);
 
-    EXPECT_EQ(pictor.GetRecordedCalls(), std::vector<std::string>{"StrokePath Path() Pen(1,1,1,1,1)"});
+    EXPECT_EQ(pictor.GetRecordedCalls(), std::vector<std::string>{"StrokePath(path(), pen(1,1,1,1,1))"});
 }
 
 } // namespace

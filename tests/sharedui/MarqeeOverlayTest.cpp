@@ -56,8 +56,8 @@ TEST_F(MarqeeOverlayTest, DrawsARoundedRectangleInLocalCoordinates)
     mPair.mTrack->SetCoordScale(2.0f, false, FloatPoint(-1.0f, -1.0f));
     mOverlay->SetMarqueeRect(FloatRect(10, 20, 30, 40));
     const Log expected = {
-        "FillPath Path(RoundedRect(20,40,60,80,5)) Brush(0.52,0.52,0.52,0.5)",
-        "StrokePath Path(RoundedRect(20,40,60,80,5)) Pen(0.84,0.84,0.84,0.5,3)",
+        "FillPath(path(roundedrect(20,40,60,80,5)), brush(0.52,0.52,0.52,0.5))",
+        "StrokePath(path(roundedrect(20,40,60,80,5)), pen(0.84,0.84,0.84,0.5,3))",
     };
     EXPECT_EQ(mPair.Paint(FloatRect(0, 0, 1, 1)), expected) << "the update need not meet the marquee";
 }

@@ -241,8 +241,8 @@ TEST_F(ZoomTrackerTest, TheOverlayDrawsTheFeedbackInsetWhereTheUpdateMeetsIt)
     mPair.mTrack->SetCoordScale(2.0f, false, FloatPoint(-1.0f, -1.0f));
     mOverlay->SetFeedbackRect(FloatRect(10, 20, 30, 40));
     const Log expected = {
-        "StrokePath Path(Rect(22,42,56,76)) Pen(1,1,1,1,2)",
-        "FillPath Path(Rect(22,42,56,76)) Brush(0.25,0.25,0.5,0.5)",
+        "StrokePath(path(rect(22,42,56,76)), pen(1,1,1,1,2))",
+        "FillPath(path(rect(22,42,56,76)), brush(0.25,0.25,0.5,0.5))",
     };
     EXPECT_EQ(mPair.Paint(FloatRect(35, 55, 10, 10)), expected);
     EXPECT_TRUE(mPair.Paint(FloatRect(40, 20, 10, 10)).empty()) << "touching is not meeting";

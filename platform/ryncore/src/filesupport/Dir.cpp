@@ -103,6 +103,34 @@ Dir Dir::Parent() const
     return path.has_relative_path() ? Dir(FromNativePath(path.parent_path())) : *this;
 }
 
+FileIterator Dir::BeginFiles(bool inAllFiles) const
+{
+    std::vector<UTF16String> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(ToNativePath(mPath), error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        std::error_code typeError;
+        if (!entry->is_regular_file(typeError))
+            continue;
+        const UTF16String name = FromNativePath(entry->path().filename());
+        if (!inAllFiles && !name.empty() && name[0] == u'.')
+            continue;
+        paths.push_back(FromNativePath(entry->path()));
+    }
+    return FileIterator(std::move(paths));
+}
+
+FileIterator Dir::EndFiles() const
+{
+    return FileIterator();
+}
+
+FileIterator::FileIterator(std::vector<UTF16String> inPaths)
+    : mPaths(std::make_shared<const std::vector<UTF16String>>(std::move(inPaths)))
+{
+}
+
 bool Dir::operator==(const Dir& inOther) const
 {
     return WithoutTrailingSeparator(ToNativePath(mPath).lexically_normal())

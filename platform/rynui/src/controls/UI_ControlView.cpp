@@ -1,10 +1,28 @@
 #include "rynui/controls/UI_ControlView.h"
 
+#include "rynui/ui/UI_NodeAdapterBase.h"
+
 #include "ryncore/debug/Contract.h"
 
 namespace rynui::controls {
 
 namespace {
+
+// Controls are abstract in layouts; their concrete classes register their own adapters.
+class AbstractAdapter : public ui::UI_NodeAdapterBase
+{
+public:
+    AbstractAdapter(const char* inClassName, const UI_NodeAdapterBase* inBaseAdapter)
+        : UI_NodeAdapterBase(inClassName, inBaseAdapter, true, true)
+    {
+    }
+};
+
+const ui::UI_NodeAdapterBase* GetUI_ControlViewAdapter()
+{
+    static const auto* adapter = new AbstractAdapter("UI_ControlView", ui::GetUI_SubViewAdapter());
+    return adapter;
+}
 
 // Calls each callback with the message; a copy of the list lets a callback register more.
 void CallEach(const std::vector<ControlCallbackP>& inCallbacks, MessageT<UI_Node>& inMessage)
@@ -23,6 +41,16 @@ UI_InteractiveControlView::~UI_InteractiveControlView() = default;
 UI_Button::~UI_Button() = default;
 UI_TextButton::~UI_TextButton() = default;
 UI_TextEdit::~UI_TextEdit() = default;
+
+std::uint32_t UI_ControlView::GetControlState() const
+{
+    std::uint32_t state = 0;
+    if (UI_IsDisabled())
+        state |= kControlStateDisabled;
+    if (UI_HasKeyboardFocus(true))
+        state |= kControlStateFocused;
+    return state;
+}
 
 void UI_ControlView::NotifyWhenChanged(const ControlCallbackP& inCallback)
 {
@@ -49,3 +77,14 @@ void UI_InteractiveControlView::SendInteractiveControlMessages(std::int32_t inCh
 }
 
 } // namespace rynui::controls
+
+namespace rynui::ui {
+
+const UI_NodeAdapterBase* GetUI_InteractiveControlViewAdapter()
+{
+    static const auto* adapter =
+        new controls::AbstractAdapter("UI_InteractiveControlView", controls::GetUI_ControlViewAdapter());
+    return adapter;
+}
+
+} // namespace rynui::ui

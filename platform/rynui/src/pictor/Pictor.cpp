@@ -1,21 +1,66 @@
 #include "rynui/pictor/Pictor.h"
 
-#include "RecordingForms.h"
+#include "ryncore/utility/UTFString.h"
+
+#include <sstream>
 
 namespace rynui::pictor {
 
+namespace {
+
+template <class Handle>
+std::string Describe(const Handle& inHandle)
+{
+    return inHandle.Get() != nullptr ? inHandle.Get()->Describe() : "none";
+}
+
+std::string Describe(const ryncore::geom::FloatRect& inRect)
+{
+    std::ostringstream text;
+    text << inRect.x << ',' << inRect.y << ',' << inRect.width << ',' << inRect.height;
+    return text.str();
+}
+
+} // namespace
+
+void Pictor::SaveState()
+{
+    Record("SaveState()");
+}
+
+void Pictor::RestoreState()
+{
+    Record("RestoreState()");
+}
+
+void Pictor::ClipRect(const ryncore::geom::FloatRect& inRect)
+{
+    Record("ClipRect(" + Describe(inRect) + ")");
+}
+
+// An empty handle draws nothing, as on a real surface.
 void Pictor::FillPath(const PathP& inPath, const BrushP& inBrush)
 {
     if (inPath.Get() == nullptr || inBrush.Get() == nullptr)
         return;
-    Record("FillPath " + detail::RecordedForm(*inPath.Get()) + " " + detail::RecordedForm(*inBrush.Get()));
+    Record("FillPath(" + Describe(inPath) + ", " + Describe(inBrush) + ")");
 }
 
 void Pictor::StrokePath(const PathP& inPath, const PenP& inPen)
 {
     if (inPath.Get() == nullptr || inPen.Get() == nullptr)
         return;
-    Record("StrokePath " + detail::RecordedForm(*inPath.Get()) + " " + detail::RecordedForm(*inPen.Get()));
+    Record("StrokePath(" + Describe(inPath) + ", " + Describe(inPen) + ")");
+}
+
+void Pictor::DrawText(const char16_t* inText, std::size_t inLength, const ryncore::geom::FloatPoint& inBaseline,
+    const FontP& inFont, const BrushP& inBrush)
+{
+    const ryncore::UTF16String text = inText != nullptr ? ryncore::UTF16String(inText, inLength) : ryncore::UTF16String();
+    std::ostringstream where;
+    where << inBaseline.x << ',' << inBaseline.y;
+    Record("DrawText(\"" + ryncore::utility::UTF16to8(text) + "\", " + where.str() + ", " + Describe(inFont) + ", "
+        + Describe(inBrush) + ")");
 }
 
 } // namespace rynui::pictor

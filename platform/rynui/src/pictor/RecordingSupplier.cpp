@@ -1,8 +1,8 @@
 #include "rynui/pictor/RecordingSupplier.h"
 
-#include "RecordingForms.h"
+#include "ryncore/utility/UTFString.h"
 
-#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,44 +10,54 @@ namespace rynui::pictor {
 
 namespace {
 
-std::string Number(float inValue)
+std::string Components(std::initializer_list<float> inValues)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(inValue));
-    return text;
-}
-
-std::string Numbers(const std::vector<float>& inValues)
-{
-    std::string text;
+    std::ostringstream text;
+    const char* separator = "";
     for (const float value : inValues)
-        text += (text.empty() ? "" : ",") + Number(value);
-    return text;
+    {
+        text << separator << value;
+        separator = ",";
+    }
+    return text.str();
 }
 
-std::string ColorNumbers(const ColorRGBA& inColor)
+std::string ColorText(const ColorRGBA& inColor)
 {
-    return Numbers({inColor.GetRed(), inColor.GetGreen(), inColor.GetBlue(), inColor.GetAlpha()});
+    return Components({inColor.GetRed(), inColor.GetGreen(), inColor.GetBlue(), inColor.GetAlpha()});
 }
 
 class RecordingFont : public FontInterface
 {
 public:
-    explicit RecordingFont(float inSize) : mSize(inSize) {}
+    RecordingFont(const char16_t* inName, float inSize)
+        : mName(inName != nullptr ? inName : u""), mSize(inSize)
+    {
+    }
     float MeasureText(const char16_t*, std::size_t inLength) const override
     {
         return 0.6f * mSize * static_cast<float>(inLength);
     }
+    float GetAscent() const override { return 0.8f * mSize; }
+    float GetDescent() const override { return 0.2f * mSize; }
+    std::string Describe() const override
+    {
+        return "font(" + ryncore::utility::UTF16to8(mName) + "," + Components({mSize}) + ")";
+    }
 
 private:
+    ryncore::UTF16String mName;
     float mSize;
 };
 
 class RecordingBrush : public BrushInterface
 {
 public:
-    explicit RecordingBrush(const ColorRGBA& inColor) : mForm("Brush(" + ColorNumbers(inColor) + ")") {}
-    const std::string mForm;
+    explicit RecordingBrush(const ColorRGBA& inColor) : mColor(inColor) {}
+    std::string Describe() const override { return "brush(" + ColorText(mColor) + ")"; }
+
+private:
+    ColorRGBA mColor;
 };
 
 class RecordingPath : public PathInterface
@@ -55,35 +65,41 @@ class RecordingPath : public PathInterface
 public:
     void AddRect(const ryncore::geom::FloatRect& inRect) override
     {
-        Add("Rect(" + Numbers({inRect.x, inRect.y, inRect.width, inRect.height}) + ")");
+        mParts.push_back("rect(" + Components({inRect.x, inRect.y, inRect.width, inRect.height}) + ")");
     }
     void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius) override
     {
-        Add("RoundedRect(" + Numbers({inRect.x, inRect.y, inRect.width, inRect.height, inRadius}) + ")");
+        mParts.push_back(
+            "roundedrect(" + Components({inRect.x, inRect.y, inRect.width, inRect.height, inRadius}) + ")");
     }
-    std::string Form() const { return "Path(" + mFigures + ")"; }
+    std::string Describe() const override
+    {
+        std::string text = "path(";
+        for (std::size_t i = 0; i < mParts.size(); ++i)
+            text += (i == 0 ? "" : " ") + mParts[i];
+        return text + ")";
+    }
 
 private:
-    void Add(const std::string& inFigure) { mFigures += (mFigures.empty() ? "" : "+") + inFigure; }
-
-    std::string mFigures;
+    std::vector<std::string> mParts;
 };
 
 class RecordingPen : public PenInterface
 {
 public:
-    RecordingPen(const ColorRGBA& inColor, float inWidth)
-        : mForm("Pen(" + ColorNumbers(inColor) + "," + Number(inWidth) + ")")
-    {
-    }
-    const std::string mForm;
+    RecordingPen(const ColorRGBA& inColor, float inWidth) : mColor(inColor), mWidth(inWidth) {}
+    std::string Describe() const override { return "pen(" + ColorText(mColor) + "," + Components({mWidth}) + ")"; }
+
+private:
+    ColorRGBA mColor;
+    float mWidth;
 };
 
 } // namespace
 
-FontInterface* RecordingSupplier::MakeFont(const char16_t*, std::int32_t, float inSize)
+FontInterface* RecordingSupplier::MakeFont(const char16_t* inName, std::int32_t, float inSize)
 {
-    return new RecordingFont(inSize);
+    return new RecordingFont(inName, inSize);
 }
 
 BrushInterface* RecordingSupplier::MakeSolidBrush(const ColorRGBA& inColor)
@@ -100,27 +116,5 @@ PenInterface* RecordingSupplier::MakePen(const ColorRGBA& inColor, float inWidth
 {
     return new RecordingPen(inColor, inWidth);
 }
-
-namespace detail {
-
-std::string RecordedForm(const PathInterface& inPath)
-{
-    const auto* path = dynamic_cast<const RecordingPath*>(&inPath);
-    return path != nullptr ? path->Form() : "?";
-}
-
-std::string RecordedForm(const BrushInterface& inBrush)
-{
-    const auto* brush = dynamic_cast<const RecordingBrush*>(&inBrush);
-    return brush != nullptr ? brush->mForm : "?";
-}
-
-std::string RecordedForm(const PenInterface& inPen)
-{
-    const auto* pen = dynamic_cast<const RecordingPen*>(&inPen);
-    return pen != nullptr ? pen->mForm : "?";
-}
-
-} // namespace detail
 
 } // namespace rynui::pictor

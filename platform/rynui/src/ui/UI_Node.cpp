@@ -41,6 +41,16 @@ void UI_Node::UI_Show(bool inShow)
     UI_DoShowChanged();
 }
 
+void UI_Node::UI_SetDisabled(bool inDisabled)
+{
+    if (inDisabled == mDisabled)
+        return;
+    mDisabled = inDisabled;
+    UI_DisabledStateChanged();
+}
+
+void UI_Node::UI_DisabledStateChanged() {}
+
 UI_Container::~UI_Container()
 {
     for (const UI_NodeP& child : mChildren)

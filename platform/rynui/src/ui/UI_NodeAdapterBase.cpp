@@ -115,6 +115,11 @@ UI_NodeP UI_NodeAdapterBase::CreateNode() const
     return UI_NodeP();
 }
 
+ryncore::geom::PointT<float> UI_NodeAdapterBase::GetDefaultSize() const
+{
+    return ryncore::geom::PointT<float>(0.0f, 0.0f);
+}
+
 const UI_NodeAdapterBase* GetUI_NodeAdapter()
 {
     static const auto* adapter = new NodeAdapter;

@@ -106,6 +106,11 @@ bool UI_SubView::UI_HandleDrop(const ryncore::geom::FloatPoint&, OS_ReceiveData*
 
 void UI_SubView::UI_FocusChanged() {}
 
+bool UI_SubView::UI_InvalidateOnKeyboardFocusChange() const
+{
+    return false;
+}
+
 bool UI_SubView::UI_HasKeyboardFocus(bool inExact) const
 {
     const UI_Node* focus = detail::GetSubViewState().mFocus;
@@ -128,7 +133,14 @@ void UI_SubView::UI_GainKeyboardFocus()
     const UI_NodeP keepThis(this);
     state.mFocus = this;
     if (keepOld != nullptr)
-        static_cast<UI_SubView*>(keepOld.get())->UI_FocusChanged();
+    {
+        auto* old = static_cast<UI_SubView*>(keepOld.get());
+        if (old->UI_InvalidateOnKeyboardFocusChange())
+            old->UI_Invalidate();
+        old->UI_FocusChanged();
+    }
+    if (UI_InvalidateOnKeyboardFocusChange())
+        UI_Invalidate();
     UI_FocusChanged();
 }
 
@@ -154,6 +166,13 @@ void UI_SubView::UI_Invalidate(const ryncore::geom::IntRect& inRect)
 {
     if (inRect.width > 0 && inRect.height > 0)
         mInvalid.push_back(inRect);
+}
+
+void UI_SubView::UI_Invalidate()
+{
+    const ryncore::geom::FloatRect& frame = UI_GetLocalRectF();
+    UI_Invalidate(ryncore::geom::IntRect(0, 0, ryncore::geom::ToNearestInt(frame.width),
+        ryncore::geom::ToNearestInt(frame.height)));
 }
 
 void UI_SubView::UI_UpdateNow(std::uint32_t inFlags)

@@ -3,7 +3,15 @@
 #include "ryncore/Export.h"
 #include "ryncore/utility/UTFString.h"
 
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 namespace ryncore::filesupport {
+
+class File;
+class FileIterator;
 
 // A folder of the file system, named by its path; the folder need not exist. Paths are
 // kept as given (a trailing separator dropped); nothing is resolved.
@@ -28,6 +36,13 @@ public:
     void Create() const;
 
     UTF16String FullPath() const { return mPath; }
+
+    // The files of the folder (not its sub-folders), each once, in the order the file
+    // system lists them; inAllFiles takes hidden files too (names starting with a dot). A
+    // missing or unreadable folder has none. The list is taken at BeginFiles.
+    FileIterator BeginFiles(bool inAllFiles) const;
+    FileIterator EndFiles() const;
+
     // The last part of the path; empty for a root.
     UTF16String GetName() const;
     // The folder that holds this one; a root is its own parent.
@@ -40,6 +55,41 @@ public:
 
 private:
     UTF16String mPath;
+};
+
+// Walks the files of a folder as Dir::BeginFiles listed them; an end iterator compares
+// equal to every iterator that has passed the last file.
+class RYNCORE_API FileIterator
+{
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = UTF16String;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const UTF16String*;
+    using reference = const UTF16String&;
+
+    FileIterator() = default;
+    explicit FileIterator(std::vector<UTF16String> inPaths);
+
+    // The full path of the current file.
+    const UTF16String& operator*() const { return (*mPaths)[mIndex]; }
+    const UTF16String* operator->() const { return &**this; }
+    FileIterator& operator++()
+    {
+        ++mIndex;
+        return *this;
+    }
+    bool operator==(const FileIterator& inOther) const
+    {
+        return AtEnd() == inOther.AtEnd() && (AtEnd() || mIndex == inOther.mIndex);
+    }
+    bool operator!=(const FileIterator& inOther) const { return !(*this == inOther); }
+
+private:
+    bool AtEnd() const { return mPaths == nullptr || mIndex >= mPaths->size(); }
+
+    std::shared_ptr<const std::vector<UTF16String>> mPaths;
+    std::size_t mIndex = 0;
 };
 
 } // namespace ryncore::filesupport

@@ -40,11 +40,19 @@ private:
 
 using ControlCallbackP = ui::MessageFunctionP;
 
+// The bits of UI_ControlView::GetControlState.
+inline constexpr std::uint32_t kControlStateDisabled = 0x04;
+inline constexpr std::uint32_t kControlStateFocused = 0x08;
+
 // A control: a view that calls the callbacks registered with it when its value changes.
 class RYNUI_API UI_ControlView : public ui::UI_SubView
 {
 public:
     ~UI_ControlView() override;
+
+    // The control's state bits: kControlStateDisabled, kControlStateFocused (the keyboard
+    // focus is on the control itself).
+    std::uint32_t GetControlState() const;
 
     // Registers a callback for change messages; the control keeps it.
     void NotifyWhenChanged(const ControlCallbackP& inCallback);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace rynui::pictor {
 
@@ -21,6 +22,11 @@ public:
         static_cast<void>(inLength);
         return 0.0f;
     }
+    // The height above and below the baseline; a font that cannot measure answers 0.
+    virtual float GetAscent() const { return 0.0f; }
+    virtual float GetDescent() const { return 0.0f; }
+    // How a recording surface writes the font in its drawing calls.
+    virtual std::string Describe() const { return "font"; }
 
 protected:
     FontInterface() = default;
@@ -31,6 +37,8 @@ class BrushInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~BrushInterface() override = default;
+    // How a recording surface writes the brush in its drawing calls.
+    virtual std::string Describe() const { return "brush"; }
 
 protected:
     BrushInterface() = default;
@@ -41,7 +49,8 @@ class PathInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~PathInterface() override = default;
-
+    // How a recording surface writes the path in its drawing calls.
+    virtual std::string Describe() const { return "path"; }
     // Adds the outline of a rectangle (local coordinates) as a closed figure.
     virtual void AddRect(const ryncore::geom::FloatRect& inRect) { static_cast<void>(inRect); }
     // Adds a rectangle with corners rounded by inRadius as a closed figure.
@@ -60,6 +69,8 @@ class PenInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~PenInterface() override = default;
+    // How a recording surface writes the pen in its drawing calls.
+    virtual std::string Describe() const { return "pen"; }
 
 protected:
     PenInterface() = default;

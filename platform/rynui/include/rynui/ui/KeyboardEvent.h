@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rynui/Export.h"
 #include "rynui/ui/KeyboardCode.h"
 
 #include "ryncore/utility/Flags.h"
@@ -41,6 +42,13 @@ public:
     ryncore::utility::ModifierFlags GetModKey() const { return mModifiers; }
     bool IsRepeat() const { return mRepeat; }
     std::int16_t GetOSCode() const { return mOSCode; }
+
+    // The library's control code of a Win32 virtual-key code (negative: extended): 1 Space,
+    // 2 Backspace, 3 Tab, 4 Enter, 6 Esc, 7 to 18 F1 to F12, 33 Pause, 34 Ins, 35 Del, 36
+    // Home, 37 End, 38 Page Up, 39 Page Down, 42 to 45 the arrows left, right, up, down;
+    // the lock and modifier keys alone are 46 Num Lock, 47 Caps Lock, 48 Scroll Lock, 49
+    // Shift, 50 Control, 51 Alt, 52 Windows. Any other key is 0xFFFF.
+    RYNUI_API static std::uint16_t GetControlCode(std::int16_t inOSCode);
 
     std::size_t GetNumCharacters() const { return mCharacters.size(); }
     // The typed character at inIndex; 0 past the end.

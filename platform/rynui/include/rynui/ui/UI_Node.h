@@ -43,6 +43,13 @@ public:
     void UI_Show(bool inShow);
     bool UI_IsShown() const { return mShown; }
 
+    // Disables or enables the node; a new node is enabled. A change is announced to
+    // UI_DisabledStateChanged; a call that changes nothing does nothing.
+    void UI_SetDisabled(bool inDisabled);
+    bool UI_IsDisabled() const { return mDisabled; }
+    // Told after the node was disabled or enabled; the default does nothing.
+    virtual void UI_DisabledStateChanged();
+
     // The node's rectangle in its parent's coordinates; a new node has an empty one.
     const ryncore::geom::FloatRect& UI_GetLocalRectF() const { return mLocalRect; }
     // Moves or resizes the node; a change of size is announced to UI_SizeChanged.
@@ -80,6 +87,7 @@ private:
     UI_Node* mParent = nullptr;
     ryncore::geom::FloatRect mLocalRect;
     bool mShown = true;
+    bool mDisabled = false;
 };
 
 template <class To>

@@ -3,6 +3,7 @@
 #include "rynui/Export.h"
 #include "rynui/ui/UI_Node.h"
 
+#include "ryncore/geom/PointT.h"
 #include "ryncore/proplist/PropList.h"
 #include "ryncore/utility/UTFString.h"
 
@@ -48,6 +49,8 @@ public:
     virtual bool LaysOutChildren() const;
     // A fresh node of the class; the default (an abstract class) makes none.
     virtual UI_NodeP CreateNode() const;
+    // The size a layout editor gives a new node of the class; the default is (0, 0).
+    virtual ryncore::geom::PointT<float> GetDefaultSize() const;
 
 private:
     ryncore::UTF8String mClassName;
@@ -64,5 +67,8 @@ RYNUI_API const UI_NodeAdapterBase* GetUI_SubViewAdapter();
 // The adapter of controls::UI_ScrollView ("UI_ScrollView"), based on the subview's; it
 // makes an empty scroll view.
 RYNUI_API const UI_NodeAdapterBase* GetUI_ScrollViewAdapter();
+// The adapter of controls::UI_InteractiveControlView ("UI_InteractiveControlView", over
+// "UI_ControlView" over "UI_SubView"), abstract, without keys of its own.
+RYNUI_API const UI_NodeAdapterBase* GetUI_InteractiveControlViewAdapter();
 
 } // namespace rynui::ui

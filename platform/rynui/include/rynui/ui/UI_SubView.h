@@ -58,6 +58,9 @@ public:
         std::int32_t& outEffect);
     // The keyboard focus came to or left this node.
     virtual void UI_FocusChanged();
+    // Whether the whole node is invalidated when it gains or loses the keyboard focus; the
+    // default is not.
+    virtual bool UI_InvalidateOnKeyboardFocusChange() const;
 
     // Whether the focus is on this node (inExact) or on it or a node below it.
     bool UI_HasKeyboardFocus(bool inExact) const;
@@ -71,6 +74,8 @@ public:
 
     // Marks an area of the node (local coordinates) for repainting; an empty one is ignored.
     void UI_Invalidate(const ryncore::geom::IntRect& inRect);
+    // Marks the whole node for repainting.
+    void UI_Invalidate();
     // Repaints the invalidated area now.
     void UI_UpdateNow(std::uint32_t inFlags);
 

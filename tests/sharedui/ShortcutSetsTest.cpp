@@ -1,0 +1,92 @@
+#include "ShortcutTestSupport.h"
+
+#include "zyl/sharedui/ShortcutSets.h"
+
+#include "ryncore/config/Error.h"
+#include "ryncore/testing/Testing.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace shortcuttest;
+using zyl::sharedui::ShortcutSets;
+
+using ShortcutSetsTest = ShortcutSetFixture;
+
+TEST_F(ShortcutSetsTest, ListsExactlyTheXmlFilesAndMakesTheFolder)
+{
+    EXPECT_TRUE(ShortcutSets::List().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(SetsFolder()));
+
+    WriteSet("Mine.xml", kCopyOnKKeyMap);
+    WriteSet("Two.parts.xml", kCopyOnKKeyMap);
+    WriteSet(".hidden.xml", kCopyOnKKeyMap);
+    WriteSet("notes.txt", "");
+    WriteSet("Shouting.XML", "");
+    std::filesystem::create_directories(SetsFolder() / "Folder.xml");
+
+    std::vector<std::string> names;
+    for (const ShortcutSets::Entry& set : ShortcutSets::List())
+    {
+        names.push_back(ryncore::utility::UTF16to8(set.name));
+        EXPECT_EQ(set.fileName, set.name + u".xml");
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "Mine", "Two.parts"}));
+}
+
+TEST_F(ShortcutSetsTest, RefusesNamesThatCouldLeaveTheFolderOrNameADevice)
+{
+    for (const char16_t* name : {u"", u".", u"..", u"../Escape", u"a/b", u"a\\b", u"C:evil", u"what?", u"star*",
+             u"pipe|", u"<x>", u"quote\"", u"tab\tname", u"CON", u"nul", u"Com1", u"LPT9.backup", u"aux "})
+    {
+        SCOPED_TRACE(ryncore::utility::UTF16to8(name));
+        EXPECT_FALSE(ShortcutSets::IsValidName(name));
+        EXPECT_FALSE(ShortcutSets::Exists(name));
+        EXPECT_FALSE(ShortcutSets::Delete(name));
+        try
+        {
+            ShortcutSets::Save(name);
+            ADD_FAILURE() << "saved";
+        }
+        catch (const ryncore::Error& error)
+        {
+            EXPECT_EQ(error.GetNumber1(), zyl::sharedui::kShortcutSetErrorNumber);
+            EXPECT_EQ(error.GetNumber2(), zyl::sharedui::kInvalidShortcutSetName);
+        }
+    }
+    // Nothing was written anywhere, not even the folder.
+    EXPECT_TRUE(mPrefs.Entries().empty());
+    for (const char16_t* name : {u"Custom 2", u"a..b", u"Console", u"COM0", u"Ünïcode", u"x.y"})
+        EXPECT_TRUE(ShortcutSets::IsValidName(name)) << ryncore::utility::UTF16to8(name);
+}
+
+TEST_F(ShortcutSetsTest, SavesLoadsAndDeletesASetByName)
+{
+    KeyCommandManager::Get().LoadKeyMappingsFromBuffer(kCopyOnKKeyMap);
+    ShortcutSets::Save(u"Mine");
+    EXPECT_TRUE(ShortcutSets::Exists(u"Mine"));
+    EXPECT_NE(ReadSet("Mine.xml").find("<uchar>K</uchar>"), std::string::npos);
+
+    KeyCommandManager::Get().LoadKeyMappingsFromBuffer(kDefaultKeyMap);
+    ShortcutSets::Load(u"Mine");
+    EXPECT_EQ(ShortcutsOf(kCopy), (std::vector<std::string>{"Ctrl+K"}));
+    EXPECT_TRUE(ShortcutsOf(kPaste).empty());
+
+    EXPECT_TRUE(ShortcutSets::Delete(u"Mine"));
+    EXPECT_FALSE(HasSet("Mine.xml"));
+    EXPECT_FALSE(ShortcutSets::Delete(u"Mine"));
+}
+
+TEST_F(ShortcutSetsTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    WriteSet("Mine.xml", kCopyOnKKeyMap);
+    KeyCommandManager::Get().LoadKeyMappingsFromBuffer(kDefaultKeyMap);
+    ryncore::testing::FailFileWritesAfter(10);
+    EXPECT_THROW(ShortcutSets::Save(u"Mine"), ryncore::Error);
+    ryncore::testing::StopFailingFileWrites();
+    EXPECT_EQ(ReadSet("Mine.xml"), kCopyOnKKeyMap);
+}
+
+} // namespace
