@@ -121,6 +121,8 @@ protected:
 private:
     // Reorders the child list when it sorts.
     friend class HierarchyEntry;
+    // Removes entries from the trees it shows.
+    friend class TreeControlBase;
 
     ENodeState mState;
     HierarchyEntryBase* mParent;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ryncore/geom/RectT.h"
 #include "ryncore/utility/RefCountedObject.h"
 #include "rynui/pictor/ColorRGBA.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace rynui::pictor {
 
@@ -20,6 +22,9 @@ public:
         static_cast<void>(inLength);
         return 0.0f;
     }
+    // The distances from the baseline to the top and bottom of the font's glyphs.
+    virtual float GetAscent() const { return 0.0f; }
+    virtual float GetDescent() const { return 0.0f; }
 
 protected:
     FontInterface() = default;
@@ -30,6 +35,8 @@ class BrushInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~BrushInterface() override = default;
+    // What the brush paints with, as text for the recording surface.
+    virtual std::string Describe() const { return std::string(); }
 
 protected:
     BrushInterface() = default;
@@ -40,6 +47,10 @@ class PathInterface : public ryncore::utility::RefCountedObject
 {
 public:
     ~PathInterface() override = default;
+    // Adds a closed rectangle to the path.
+    virtual void AddRect(const ryncore::geom::FloatRect& inRect) { static_cast<void>(inRect); }
+    // The figures of the path, as text for the recording surface.
+    virtual std::string Describe() const { return std::string(); }
 
 protected:
     PathInterface() = default;
