@@ -7,6 +7,7 @@
 #include "zyl/hierarchyview/BasicTreeRowGeoFactory.h"
 #include "zyl/hierarchyview/TreeControlBase.h"
 #include "zyl/hierarchyview/TreeListControlBase.h"
+#include "zyl/selection/Junction.h"
 #include "zyl/selection/Manager.h"
 #include "zyl/selection/Node.h"
 
@@ -59,15 +60,41 @@ private:
     rynui::pictor::RecordingSupplier mSupplier;
 };
 
+// Offers every selectable entry of a tree, collapsed or not.
+class TreeJunction : public zyl::selection::Junction
+{
+public:
+    explicit TreeJunction(const TreeControlBase& inControl) : mControl(inControl) {}
+
+    zyl::selection::NodeList AllSelectables() const override
+    {
+        zyl::selection::NodeList nodes;
+        if (mControl.GetRootEntry() != nullptr)
+            Collect(*mControl.GetRootEntry(), nodes);
+        return nodes;
+    }
+
+private:
+    static void Collect(HierarchyEntryBase& inEntry, zyl::selection::NodeList& ioNodes)
+    {
+        if (auto* node = dynamic_cast<zyl::selection::Node*>(&inEntry))
+            ioNodes.push_back(node);
+        for (const HierarchyEntryPtr& child : inEntry.GetChildren())
+            Collect(*child, ioNodes);
+    }
+
+    const TreeControlBase& mControl;
+};
+
 // The seven operations a tree control leaves to its subclass, answered over a selection
-// manager without a junction; the root comes from mNextRoot at each build.
+// manager of the whole tree; the root comes from mNextRoot at each build.
 template <class Base>
 class TestControl : public Base
 {
 public:
     template <class... Args>
     explicit TestControl(Args&&... inArgs)
-        : Base(std::forward<Args>(inArgs)...), mManager(new zyl::selection::Manager(nullptr))
+        : Base(std::forward<Args>(inArgs)...), mJunction(*this), mManager(new zyl::selection::Manager(&mJunction))
     {
     }
 
@@ -82,6 +109,7 @@ public:
     using Base::RevealIfNotVisible;
 
     HierarchyEntryPtr mNextRoot;
+    TreeJunction mJunction;
     boost::intrusive_ptr<zyl::selection::Manager> mManager;
     trackviewtest::Log mCalls;
 
