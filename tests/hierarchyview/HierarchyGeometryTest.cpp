@@ -177,6 +177,25 @@ TEST_F(TreeGeometryFixture, SteppingBackRetracesTheForwardWalk)
     EXPECT_EQ(Text(geometry.GetTraverseCookie(last)), "30,57");
 }
 
+TEST_F(TreeGeometryFixture, AnIteratorHeldAcrossASortOrARemovalStepsInTheListAsItIsNow)
+{
+    SelectableEntry* root = NewRoot();
+    for (const char* name : {"c", "b", "a", "d"})
+        AddSelectable(*root, name);
+    const HierarchyGeometry& geometry = Build();
+    HierarchyGeometry::iterator onB = std::next(geometry.begin(), 2);
+    const HierarchyGeometry::iterator onA = std::next(onB);
+    ASSERT_EQ(NameOf(*onB), "b");
+
+    root->SortChildren(kNameAttribute, true, ByInitial());
+    EXPECT_EQ(NameOf(*std::next(onB)), "c");
+    EXPECT_EQ(NameOf(*std::prev(onB)), "a");
+
+    // The hierarchy sorted as a b c d; a's next sibling goes.
+    mTree.RemoveEntry(*std::next(onA));
+    EXPECT_EQ(NameOf(*std::next(onA)), "c");
+}
+
 TEST_F(TreeListGeometryFixture, HiddenRootRowsAreLaidOutByLevel)
 {
     EXPECT_EQ(ShallowRows(Geometry()), "root@0,0 a@0,0 a1@10,19 b@0,38 b1@10,57");

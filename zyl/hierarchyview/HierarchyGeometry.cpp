@@ -20,6 +20,27 @@ HierarchyEntryList::const_iterator FindInParent(const HierarchyEntryBase& inEntr
         [&inEntry](const HierarchyEntryPtr& inSibling) { return inSibling.get() == &inEntry; });
 }
 
+using Position = HierarchyEntryList::const_iterator;
+
+// Remembers inPosition as the place of the cursor's entry among inOwner's children.
+void Remember(HierarchyGeometry::TraverseEntry& ioCursor, Position inPosition, const HierarchyEntryBase* inOwner)
+{
+    ioCursor.position = inPosition;
+    ioCursor.positionOwner = inOwner;
+    ioCursor.positionStamp = inOwner->GetChildListStamp();
+}
+
+// The place of inEntry among its parent's children: the remembered one while the list is
+// unchanged, else found by a search.
+Position PositionOf(const HierarchyGeometry::TraverseEntry& inCursor, const HierarchyEntryBase& inEntry)
+{
+    const HierarchyEntryBase* parent = inEntry.GetParent();
+    if (inCursor.entry == &inEntry && inCursor.positionOwner == parent
+        && inCursor.positionStamp == parent->GetChildListStamp())
+        return inCursor.position;
+    return FindInParent(inEntry);
+}
+
 bool ShowsChildren(const HierarchyEntryBase& inEntry, bool inDeep)
 {
     return (inDeep || inEntry.GetNodeState() != kCollapsed) && !inEntry.GetChildren().empty();
@@ -190,6 +211,7 @@ void HierarchyGeometry::NextEntry(TraverseEntry& ioCursor, bool inSkipChildren) 
     if (!inSkipChildren && ShowsChildren(*entry, ioCursor.deep))
     {
         ioCursor.entry = entry->GetChildren().front().get();
+        Remember(ioCursor, entry->GetChildren().begin(), entry);
         return;
     }
     // Climb until an entry has a next sibling. The walk never leaves the control's root,
@@ -203,9 +225,10 @@ void HierarchyGeometry::NextEntry(TraverseEntry& ioCursor, bool inSkipChildren) 
             return;
         }
         const HierarchyEntryList& siblings = entry->GetParent()->GetChildren();
-        auto position = FindInParent(*entry);
+        auto position = PositionOf(ioCursor, *entry);
         if (position != siblings.end() && ++position != siblings.end())
         {
+            Remember(ioCursor, position, entry->GetParent());
             ioCursor.entry = position->get();
             ioCursor.cookie.x = (static_cast<float>(EntryLevel(ioCursor.entry)) - 1.0f) * mIndent;
             return;
@@ -235,13 +258,18 @@ void HierarchyGeometry::PreviousEntry(TraverseEntry& ioCursor) const
         return;
     }
     const HierarchyEntryList& siblings = entry->GetParent()->GetChildren();
-    const auto position = FindInParent(*entry);
+    const auto position = PositionOf(ioCursor, *entry);
     HierarchyEntryBase* previous = entry->GetParent();
+    ioCursor.positionOwner = nullptr;
     if (position != siblings.end() && position != siblings.begin())
     {
+        Remember(ioCursor, std::prev(position), entry->GetParent());
         previous = std::prev(position)->get();
         while (ShowsChildren(*previous, ioCursor.deep))
+        {
+            Remember(ioCursor, std::prev(previous->GetChildren().end()), previous);
             previous = previous->GetChildren().back().get();
+        }
     }
     ioCursor.entry = previous;
     ioCursor.cookie.y -= EntryWidthHeight(previous).y;

@@ -33,6 +33,11 @@ public:
         bool deep = false;
         // x: the row's indent; y: the total height of the rows before it.
         ryncore::geom::FloatPoint cookie;
+        // Where entry stands among its parent's children, trusted only while that parent's
+        // child list keeps positionStamp; it spares stepping a search of the list.
+        HierarchyEntryList::const_iterator position;
+        const HierarchyEntryBase* positionOwner = nullptr;
+        std::uint32_t positionStamp = 0;
     };
 
     // Walks the rows, carrying each row's origin. Valid only while the entries it passes

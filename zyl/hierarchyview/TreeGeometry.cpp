@@ -20,6 +20,8 @@ std::uint16_t TreeGeometry::EntryLevel(const HierarchyEntryBase* inEntry) const
 ryncore::geom::FloatPoint TreeGeometry::EntryWidthHeight(const HierarchyEntryBase* inEntry) const
 {
     // The hidden root is the control's root itself, whether or not it has a parent.
+    if (GetControl() == nullptr)
+        return ryncore::geom::FloatPoint(0.0f, mRowHeight);
     if (mHideRoot && inEntry == GetControl()->GetRootEntry())
         return ryncore::geom::FloatPoint();
     const float width = rowdrawing::TextWidth(GetControl()->GetFont(), rowdrawing::CellText(inEntry, 0));

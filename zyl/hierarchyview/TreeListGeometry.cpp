@@ -28,7 +28,7 @@ std::uint16_t TreeListGeometry::EntryLevel(const HierarchyEntryBase* inEntry) co
 
 ryncore::geom::FloatPoint TreeListGeometry::EntryWidthHeight(const HierarchyEntryBase* inEntry) const
 {
-    if (mHideRoot != 0 && inEntry == GetControl()->GetRootEntry())
+    if (mHideRoot != 0 && GetControl() != nullptr && inEntry == GetControl()->GetRootEntry())
         return ryncore::geom::FloatPoint();
     if (mTreeList == nullptr)
         return ryncore::geom::FloatPoint(0.0f, kTreeListRowHeight);
