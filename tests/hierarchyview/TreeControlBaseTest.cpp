@@ -273,6 +273,16 @@ TEST_F(TreeControlFixture, TheMarqueeRedrawsItsOldPlaceGrownAndItsNewPlaceAsIs)
     EXPECT_EQ(Invalidations(), (Log{"Invalidate -10,-10,100,110"}));
 }
 
+TEST_F(TreeControlFixture, DropFeedbackRedrawsTheVisibleAreaAndItsTypeNothing)
+{
+    Build();
+
+    mTree.SetDragFeedback(mB, true);
+    mTree.SetDragFeedbackType(kDropInsertBefore);
+
+    EXPECT_EQ(Invalidations(), (Log{"Invalidate 0,0,100,100"}));
+}
+
 TEST_F(TreeControlFixture, PressesGetAnArrowTrackerAndDragsNoneFromThePlainBase)
 {
     Build();
@@ -333,6 +343,11 @@ TEST_F(TreeControlFixture, GotoScrollsVerticallyOnlyAndDoesNothingWithoutRows)
     EXPECT_EQ(Calls(mViews.mView.mLog, "DataPos"), (Log{"DataPos 0,166 1"}));
     mTree.GotoFirst();
     EXPECT_EQ(Text(mViews.mView.mPos), "0,0");
+
+    // The last row's highlight (label y + 16 + 1) ends where the row does.
+    mViews.mView.mLog.clear();
+    mTree.RevealIfNotVisible(mRoot->GetChildren().back().get());
+    EXPECT_EQ(Calls(mViews.mView.mLog, "DataPos"), (Log{"DataPos 0,166 1"}));
 }
 
 TEST_F(TreeControlFixture, ClearingTheRootKeepsItAndResettingDropsRootAndGeometry)
