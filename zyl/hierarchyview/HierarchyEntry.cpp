@@ -115,6 +115,7 @@ void HierarchyEntry::SortChildrenImpl_(
     EntryVector sorted(mChildren.begin(), mChildren.end());
     StableSort(sorted, inComparator);
     mChildren.assign(sorted.begin(), sorted.end());
+    ChildListChanged();
 
     for (const HierarchyEntryPtr& child : sorted)
     {

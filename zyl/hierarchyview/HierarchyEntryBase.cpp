@@ -3,17 +3,28 @@
 #include "ryncore/debug/Contract.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace zyl::hierarchyview {
 
+namespace {
+
+std::uint32_t NextChildListStamp()
+{
+    static std::atomic<std::uint32_t> sLastStamp{0};
+    return ++sLastStamp;
+}
+
+} // namespace
+
 HierarchyEntryBase::HierarchyEntryBase(const ENodeState& inState, HierarchyEntryBase* inParent)
-    : mState(inState), mParent(inParent)
+    : mState(inState), mParent(inParent), mChildListStamp(NextChildListStamp())
 {
 }
 
 HierarchyEntryBase::HierarchyEntryBase(const ENodeState& inState, HierarchyEntryBase* inParent,
     const HierarchyEntryList& inChildren)
-    : mState(inState), mParent(inParent), mChildren(inChildren)
+    : mState(inState), mParent(inParent), mChildren(inChildren), mChildListStamp(NextChildListStamp())
 {
 }
 
@@ -53,6 +64,7 @@ void HierarchyEntryBase::AddChild(const HierarchyEntryPtr& inChild, bool inResor
     // never be freed and would make every walk endless.
     RYN_REQUIRE(inChild != nullptr);
     RYN_REQUIRE(inChild.get() != this);
+    ChildListChanged();
     if (!HasSortAxis())
     {
         mChildren.push_back(inChild);
@@ -72,6 +84,7 @@ void HierarchyEntryBase::RemoveChild(const HierarchyEntryBase* inChild)
     // Unlink first: the child's destructor may look at this list.
     const HierarchyEntryPtr released = *found;
     mChildren.erase(found);
+    ChildListChanged();
 }
 
 void HierarchyEntryBase::RemoveAllChildren()
@@ -79,6 +92,12 @@ void HierarchyEntryBase::RemoveAllChildren()
     // Unlink first, so that the children's destructors see an empty list.
     HierarchyEntryList released;
     released.swap(mChildren);
+    ChildListChanged();
+}
+
+void HierarchyEntryBase::ChildListChanged()
+{
+    mChildListStamp = NextChildListStamp();
 }
 
 } // namespace zyl::hierarchyview

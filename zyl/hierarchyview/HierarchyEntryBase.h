@@ -105,6 +105,9 @@ public:
     const HierarchyEntryList& GetChildren() const { return mChildren; }
     // Whether the entry lies inside the drag-select marquee.
     bool HasMarquee() const { return mMarquee; }
+    // A value unique in the process that changes whenever the child list does, so that a
+    // walk may trust a position in the list it remembered under the same value.
+    std::uint32_t GetChildListStamp() const { return mChildListStamp; }
 
     // Takes a reference to inChild (not null, not this entry) and adds it: at the end when
     // there is no sort axis, else at the front, then sorted into place when inResort is
@@ -121,11 +124,16 @@ protected:
 private:
     // Reorders the child list when it sorts.
     friend class HierarchyEntry;
+    // Removes entries from the trees it shows.
+    friend class TreeControlBase;
+
+    void ChildListChanged();
 
     ENodeState mState;
     HierarchyEntryBase* mParent;
     bool mMarquee = false;
     HierarchyEntryList mChildren;
+    std::uint32_t mChildListStamp;
 };
 
 } // namespace zyl::hierarchyview

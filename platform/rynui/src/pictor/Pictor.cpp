@@ -14,6 +14,13 @@ std::string Describe(const Handle& inHandle)
     return inHandle.Get() != nullptr ? inHandle.Get()->Describe() : "none";
 }
 
+std::string Number(float inValue)
+{
+    std::ostringstream text;
+    text << inValue;
+    return text.str();
+}
+
 std::string Describe(const ryncore::geom::FloatRect& inRect)
 {
     std::ostringstream text;
@@ -44,6 +51,28 @@ void Pictor::FillPath(const PathP& inPath, const BrushP& inBrush)
     if (inPath.Get() == nullptr || inBrush.Get() == nullptr)
         return;
     Record("FillPath(" + Describe(inPath) + ", " + Describe(inBrush) + ")");
+}
+
+void Pictor::FillRect(const ryncore::geom::FloatRect& inRect, const BrushP& inBrush)
+{
+    if (inBrush.Get() == nullptr)
+        return;
+    Record("FillRect(" + Describe(inRect) + ", " + Describe(inBrush) + ")");
+}
+
+void Pictor::DrawImage(const ImageInterface& inImage, const ryncore::geom::FloatPoint& inTopLeft, float inOpacity)
+{
+    Record("DrawImage(" + Number(inTopLeft.x) + "," + Number(inTopLeft.y) + ", " + std::to_string(inImage.GetWidth())
+        + "x" + std::to_string(inImage.GetHeight()) + ", " + Number(inOpacity) + ")");
+}
+
+void Pictor::DrawString(const ryncore::UTF16String& inText, const FontP& inFont, const BrushP& inBrush, float inX,
+    float inBaselineY, std::int32_t inOption1, std::int32_t inOption2, float inWidth)
+{
+    static_cast<void>(inFont);
+    Record("DrawString(\"" + ryncore::utility::UTF16to8(inText) + "\", " + Number(inX) + "," + Number(inBaselineY)
+        + ", " + std::to_string(inOption1) + ", " + std::to_string(inOption2) + ", " + Number(inWidth) + ", "
+        + Describe(inBrush) + ")");
 }
 
 void Pictor::StrokePath(const PathP& inPath, const PenP& inPen)

@@ -141,7 +141,7 @@ std::vector<std::uint32_t> UpdateNowCalls(const ui::UI_SubView& inView)
 std::vector<std::string> Paint(ui::UI_SubView& inView, const ryncore::geom::IntRect& inArea)
 {
     const ui::UI_NodeP keep(&inView);
-    pictor::Pictor pictor(inArea);
+    pictor::Pictor pictor(inArea, const_cast<pictor::SupplierInterface*>(inView.UI_GetDrawSupplier()));
     inView.UI_Draw(pictor);
     ClearInvalidatedRects(inView);
     return pictor.GetRecordedCalls();

@@ -64,6 +64,13 @@ public:
 
     // Replaces the path with a new, empty one of the supplier's.
     void Remake(SupplierInterface& inSupplier) { Adopt(inSupplier.MakePath()); }
+
+    // Adds a closed rectangle; an empty handle stays empty.
+    void AddRect(const ryncore::geom::FloatRect& inRect)
+    {
+        if (Get() != nullptr)
+            Get()->AddRect(inRect);
+    }
 };
 
 // A shared pen.

@@ -2,10 +2,13 @@
 
 #include "rynui/Export.h"
 #include "rynui/pictor/DrawingHandles.h"
+#include "rynui/pictor/ImageInterface.h"
 
 #include "ryncore/geom/PointT.h"
 #include "ryncore/geom/RectT.h"
+#include "ryncore/utility/UTFString.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,13 +22,21 @@ class Pictor
 {
 public:
     // inPaintedRect is the area being repainted, in the drawn node's local coordinates.
-    explicit Pictor(const ryncore::geom::IntRect& inPaintedRect = {}) : mPainted(inPaintedRect) {}
+    // inSupplier makes the drawing resources of the surface (null: none).
+    explicit Pictor(const ryncore::geom::IntRect& inPaintedRect = {},
+        SupplierInterface* inSupplier = nullptr)
+        : mPainted(inPaintedRect), mSupplier(inSupplier)
+    {
+    }
     Pictor(const Pictor&) = delete;
     Pictor& operator=(const Pictor&) = delete;
     virtual ~Pictor() = default;
 
     // The area the surface is repainting.
     const ryncore::geom::IntRect& GetPaintedRect() const { return mPainted; }
+
+    // The maker of brushes, paths and fonts for this surface, or null.
+    SupplierInterface* GetSupplier() const { return mSupplier; }
 
     // Keeps one drawing call, written as its name and arguments.
     void Record(std::string inCall) { mCalls.push_back(std::move(inCall)); }
@@ -45,12 +56,22 @@ public:
     // Draws the outlines of inPath with inPen, centred on the figures' edges. An empty
     // handle draws nothing.
     RYNUI_API void StrokePath(const PathP& inPath, const PenP& inPen);
+    // Fills a rectangle (local coordinates) with the brush.
+    RYNUI_API void FillRect(const ryncore::geom::FloatRect& inRect, const BrushP& inBrush);
+    // Draws an image with its top-left at inTopLeft.
+    RYNUI_API void DrawImage(const ImageInterface& inImage, const ryncore::geom::FloatPoint& inTopLeft,
+        float inOpacity);
+    // Draws a text left-aligned at x from the baseline y, kept within inWidth; the two
+    // options choose how it is aligned and shortened. The font is not recorded.
+    RYNUI_API void DrawString(const ryncore::UTF16String& inText, const FontP& inFont, const BrushP& inBrush,
+        float inX, float inBaselineY, std::int32_t inOption1, std::int32_t inOption2, float inWidth);
     // Draws a text with its baseline starting at inBaseline.
     RYNUI_API void DrawText(const char16_t* inText, std::size_t inLength,
         const ryncore::geom::FloatPoint& inBaseline, const FontP& inFont, const BrushP& inBrush);
 
 private:
     ryncore::geom::IntRect mPainted;
+    SupplierInterface* mSupplier;
     std::vector<std::string> mCalls;
 };
 

@@ -1,0 +1,263 @@
+#pragma once
+
+#include "hierarchyview/HierarchyTestSupport.h"
+#include "trackview/TrackViewTestSupport.h"
+
+#include "zyl/hierarchyview/BasicTreeListRowGeoFactory.h"
+#include "zyl/hierarchyview/BasicTreeRowGeoFactory.h"
+#include "zyl/hierarchyview/TreeControlBase.h"
+#include "zyl/hierarchyview/TreeListControlBase.h"
+#include "zyl/selection/Junction.h"
+#include "zyl/selection/Manager.h"
+#include "zyl/selection/Node.h"
+
+#include "rynui/pictor/RecordingSupplier.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hierarchytest {
+
+using trackviewtest::Text;
+using ryncore::geom::FloatPoint;
+using ryncore::geom::FloatRect;
+
+// A named entry that is its own selection node.
+class SelectableEntry : public NamedEntry, public zyl::selection::Node
+{
+public:
+    SelectableEntry(std::string inName, HierarchyEntryBase* inParent, int* ioDestroyed = nullptr)
+        : NamedEntry(std::move(inName), inParent, ioDestroyed)
+    {
+    }
+};
+
+// A new selectable child of ioParent, which holds the only reference.
+inline SelectableEntry* AddSelectable(HierarchyEntryBase& ioParent, const std::string& inName,
+    ENodeState inState = kExpanded, int* ioDestroyed = nullptr)
+{
+    auto* child = new SelectableEntry(inName, &ioParent, ioDestroyed);
+    child->SetNodeState(inState);
+    ioParent.AddChild(HierarchyEntryPtr(child), false);
+    return child;
+}
+
+// The test platform view with a recording drawing supplier, which a test may take away.
+class SupplierPlatformView : public trackviewtest::TestPlatformView
+{
+public:
+    const rynui::pictor::SupplierInterface* GetDrawSupplier() const override
+    {
+        return mHasSupplier ? &mSupplier : nullptr;
+    }
+
+    bool mHasSupplier = true;
+
+private:
+    rynui::pictor::RecordingSupplier mSupplier;
+};
+
+// Offers every selectable entry of a tree, collapsed or not.
+class TreeJunction : public zyl::selection::Junction
+{
+public:
+    explicit TreeJunction(const TreeControlBase& inControl) : mControl(inControl) {}
+
+    zyl::selection::NodeList AllSelectables() const override
+    {
+        zyl::selection::NodeList nodes;
+        if (mControl.GetRootEntry() != nullptr)
+            Collect(*mControl.GetRootEntry(), nodes);
+        return nodes;
+    }
+
+private:
+    static void Collect(HierarchyEntryBase& inEntry, zyl::selection::NodeList& ioNodes)
+    {
+        if (auto* node = dynamic_cast<zyl::selection::Node*>(&inEntry))
+            ioNodes.push_back(node);
+        for (const HierarchyEntryPtr& child : inEntry.GetChildren())
+            Collect(*child, ioNodes);
+    }
+
+    const TreeControlBase& mControl;
+};
+
+// The seven operations a tree control leaves to its subclass, answered over a selection
+// manager of the whole tree; the root comes from mNextRoot at each build.
+template <class Base>
+class TestControl : public Base
+{
+public:
+    template <class... Args>
+    explicit TestControl(Args&&... inArgs)
+        : Base(std::forward<Args>(inArgs)...), mJunction(*this), mManager(new zyl::selection::Manager(&mJunction))
+    {
+    }
+
+    std::int32_t NumSelectedEntries() override
+    {
+        return static_cast<std::int32_t>(mManager->SelectedSelectables().size());
+    }
+    zyl::selection::Manager* GetSelectionManager() override { return mManager.get(); }
+
+    using Base::ClearRootEntry;
+    using Base::ResetGeometry;
+    using Base::RevealIfNotVisible;
+
+    HierarchyEntryPtr mNextRoot;
+    TreeJunction mJunction;
+    boost::intrusive_ptr<zyl::selection::Manager> mManager;
+    trackviewtest::Log mCalls;
+
+protected:
+    void DoBuildHierarchy() override { this->SetRootEntry(mNextRoot); }
+    void DoDeselectAll() override
+    {
+        mCalls.push_back("DoDeselectAll focus=" + std::string(this->GetFocusItem() ? "set" : "null"));
+        mManager->DeselectAll();
+    }
+    // Plain selection only; the focus follows.
+    void DoSelectEntry(HierarchyEntryBase* inEntry, bool) override
+    {
+        auto* node = dynamic_cast<zyl::selection::Node*>(inEntry);
+        mManager->Select({node}, zyl::selection::kDeselectOthers, zyl::selection::kDontSuppressMessages);
+        this->SetFocusItem(inEntry, true);
+    }
+    void DoToggleEntrySelectionState(HierarchyEntryVector& ioEntries) override
+    {
+        zyl::selection::NodeList nodes;
+        for (HierarchyEntryBase* entry : ioEntries)
+            nodes.push_back(dynamic_cast<zyl::selection::Node*>(entry));
+        mManager->ToggleSelectables(nodes, zyl::selection::kDontSuppressMessages);
+    }
+};
+
+// A plain tree with icons, the row factory of the framework's trees.
+class TestTree : public TestControl<TreeControlBase>
+{
+public:
+    TestTree(zyl::trackview::TrackView* inView, bool inHideRoot = false, std::uint16_t inIndent = 10)
+        : TestControl(inView, inHideRoot, inIndent, false, true)
+    {
+    }
+
+protected:
+    std::unique_ptr<TreeRowGeometryFactory> CreateRowGeometryFactory() override
+    {
+        return std::make_unique<BasicTreeRowGeoFactory>(this, GetTrackView(), true);
+    }
+};
+
+// A tree list over columns that a test sets: pairs of attribute and width.
+class TestTreeList : public TestControl<TreeListControlBase>
+{
+public:
+    TestTreeList(zyl::trackview::TrackView* inView, bool inHideRoot, bool inHasIcon = false, bool inFlat = true)
+        : TestControl(inView, inHideRoot, 0, false, false), mHasIcon(inHasIcon), mFlat(inFlat)
+    {
+    }
+
+    std::uint16_t GetNumberOfColumns() override { return static_cast<std::uint16_t>(mColumns.size()); }
+    float GetColumnWidth(std::uint16_t inColumn) override
+    {
+        return inColumn < mColumns.size() ? mColumns[inColumn].second : 0.0f;
+    }
+    std::uint32_t GetColumnAttr(std::uint16_t inColumn) override
+    {
+        return inColumn < mColumns.size() ? mColumns[inColumn].first : 0;
+    }
+    bool GetColumnHitByPoint(const FloatPoint& inPoint, std::uint16_t& outColumn) override
+    {
+        float start = 0.0f;
+        for (std::uint16_t column = 0; column < mColumns.size(); ++column)
+        {
+            const float width = mColumns[column].second;
+            if (start <= inPoint.x && inPoint.x <= start + width)
+            {
+                outColumn = column;
+                return true;
+            }
+            start += width;
+        }
+        return false;
+    }
+    float GetTotalColumnWidth() override
+    {
+        float total = 0.0f;
+        for (const auto& column : mColumns)
+            total += column.second;
+        return total;
+    }
+    // The column's start less 2, as wide as the text (cut at the column less 5) plus 4.
+    FloatRect GetTextBoundingRect(const TreeRowGeometry& inRow, const HierarchyEntryBase* inEntry,
+        std::uint16_t inColumn) override
+    {
+        FloatRect rect = inRow.GetRowRect();
+        if (inColumn >= mColumns.size())
+            return rect;
+        float start = 0.0f;
+        for (std::uint16_t column = 0; column < inColumn; ++column)
+            start += mColumns[column].second;
+        const float text = 6.6f * static_cast<float>(NameOf(inEntry).size());
+        const float width = mColumns[inColumn].second;
+        rect.x = start - 2.0f;
+        rect.width = (text <= width ? text : width - 5.0f) + 4.0f;
+        return rect;
+    }
+
+    std::vector<std::pair<std::uint32_t, float>> mColumns;
+
+protected:
+    std::unique_ptr<TreeRowGeometryFactory> CreateRowGeometryFactory() override
+    {
+        return std::make_unique<BasicTreeListRowGeoFactory>(this, GetTrackView(), mHasIcon, mFlat);
+    }
+
+private:
+    bool mHasIcon;
+    bool mFlat;
+};
+
+// A platform view with a supplier, owning a track view (no centring, scale fixed at 1).
+struct TreeViewPair
+{
+    TreeViewPair()
+    {
+        auto track = std::make_unique<zyl::trackview::TrackView>(mView, false, 1.0f, 1.0f);
+        mTrack = track.get();
+        mView.SetTrackView(track);
+    }
+
+    SupplierPlatformView mView;
+    zyl::trackview::TrackView* mTrack;
+};
+
+// The names of the rows from inBegin to inEnd, with each row's cookie: "name@x,y".
+inline std::string Rows(const HierarchyGeometry& inGeometry, HierarchyGeometry::iterator inBegin,
+    const HierarchyGeometry::iterator& inEnd)
+{
+    std::string rows;
+    for (; inBegin != inEnd; ++inBegin)
+        rows += (rows.empty() ? "" : " ") + NameOf(*inBegin) + "@" + Text(inGeometry.GetTraverseCookie(inBegin));
+    return rows;
+}
+
+inline std::string ShallowRows(const HierarchyGeometry& inGeometry)
+{
+    return Rows(inGeometry, inGeometry.begin(), inGeometry.end());
+}
+
+// The log entries of the platform view that start with inPrefix.
+inline trackviewtest::Log Calls(const trackviewtest::Log& inLog, const std::string& inPrefix)
+{
+    trackviewtest::Log calls;
+    std::copy_if(inLog.begin(), inLog.end(), std::back_inserter(calls),
+        [&inPrefix](const std::string& inCall) { return inCall.rfind(inPrefix, 0) == 0; });
+    return calls;
+}
+
+} // namespace hierarchytest

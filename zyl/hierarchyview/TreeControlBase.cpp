@@ -1,0 +1,469 @@
+#include "zyl/hierarchyview/TreeControlBase.h"
+
+#include "zyl/hierarchyview/DynamicHierarchyEntry.h"
+#include "zyl/hierarchyview/HierarchyArrowTracker.h"
+#include "zyl/hierarchyview/RowDrawing.h"
+#include "zyl/hierarchyview/TreeGeometry.h"
+#include "zyl/trackview/PlatformView.h"
+#include "zyl/trackview/TrackView.h"
+
+#include "ryncore/debug/Contract.h"
+#include "rynui/ui/ThemeFonts.h"
+
+#include <boost/make_shared.hpp>
+
+namespace zyl::hierarchyview {
+
+using ryncore::geom::FloatPoint;
+using ryncore::geom::FloatRect;
+
+namespace {
+
+constexpr float kRowHeight = 19.0f;
+constexpr float kDropFudge = 12.0f;
+constexpr float kMarqueeMargin = 20.0f;
+
+// Whether inEntry is inAncestor or lies below it.
+bool IsWithin(const HierarchyEntryBase* inEntry, const HierarchyEntryBase* inAncestor)
+{
+    for (const HierarchyEntryBase* entry = inEntry; entry != nullptr; entry = entry->GetParent())
+    {
+        if (entry == inAncestor)
+            return true;
+    }
+    return false;
+}
+
+FloatRect Grown(const FloatRect& inRect, float inBy)
+{
+    return FloatRect(inRect.x - inBy, inRect.y - inBy, inRect.width + 2.0f * inBy, inRect.height + 2.0f * inBy);
+}
+
+} // namespace
+
+template <class Visit>
+void TreeControlBase::ForEachVisibleRow(Visit inVisit) const
+{
+    if (mGeometry == nullptr)
+        return;
+    for (HierarchyGeometry::iterator row = mGeometry->begin(); row != mGeometry->end(); ++row)
+    {
+        if (inVisit(row))
+            return;
+    }
+}
+
+template <class Wants, class Change>
+bool TreeControlBase::ChangeSelectedRows(Wants inWants, Change inChange)
+{
+    selection::Manager* manager = GetSelectionManager();
+    bool changed = false;
+    ForEachVisibleRow([&](const HierarchyGeometry::iterator& inRow) {
+        HierarchyEntryBase* entry = *inRow;
+        if (entry->Selected(manager) && inWants(entry))
+        {
+            inChange(entry);
+            changed = true;
+        }
+        return false;
+    });
+    return changed;
+}
+
+bool DefaultCompareByCellText(
+    std::uint32_t inAttribute, const HierarchyEntryBase* inLhs, const HierarchyEntryBase* inRhs)
+{
+    return rowdrawing::CellText(inLhs, inAttribute).compare(rowdrawing::CellText(inRhs, inAttribute)) > 0;
+}
+
+TreeControlBase::TreeControlBase(trackview::TrackView* inView, bool inHideRoot, std::uint16_t inIndent,
+    bool inSingleSelect, bool inAllowsDragOut)
+    : Overlay(LayerType(1), kShownEnabled)
+    , mHideRoot(inHideRoot)
+    , mIndent(inIndent)
+    , mTrackView(inView)
+    , mSingleSelect(inSingleSelect)
+    , mAllowsDragOut(inAllowsDragOut)
+    , mDefaultCompareFxn(boost::make_shared<CompareFxn>(&DefaultCompareByCellText))
+{
+}
+
+TreeControlBase::~TreeControlBase() = default;
+
+std::unique_ptr<trackview::Tracker> TreeControlBase::DoAcquireTracker(
+    const FloatPoint& inPoint, bool inHover, trackview::TrackerDragAndDropInterface* inDrag)
+{
+    if (inDrag != nullptr)
+        return DoServeDropTracker(inPoint, inHover, inDrag);
+    return std::make_unique<HierarchyArrowTracker>(mTrackView, *this, mSingleSelect, mAllowsDragOut);
+}
+
+void TreeControlBase::SelectionChanged() {}
+
+void TreeControlBase::ResizeHierarchy()
+{
+    if (mTrackView == nullptr || mTrackView->GetPlatformView().GetDrawSupplier() == nullptr || mGeometry == nullptr)
+        return;
+    const FloatRect area = mGeometry->Area();
+    const FloatPoint size(area.width, mWantsDropFudge ? area.height + kDropFudge : area.height);
+    mTrackView->ResizeDataSize(size, true);
+    mRowCacheValid = false;
+    mSizedOnce = true;
+}
+
+void TreeControlBase::ExpandAll()
+{
+    ForEachVisibleRow([this](const HierarchyGeometry::iterator& inRow) {
+        if (CanExpandNode(*inRow))
+            ExpandNode(*inRow, false);
+        return false;
+    });
+    ResizeHierarchy();
+}
+
+void TreeControlBase::ExpandNode(HierarchyEntryBase* inEntry, bool inResize)
+{
+    if (inEntry == nullptr)
+        return;
+    inEntry->SetNodeState(kExpanded);
+    if (inResize)
+        ResizeHierarchy();
+}
+
+bool TreeControlBase::CanExpandNode(const HierarchyEntryBase* inEntry) const
+{
+    return inEntry != nullptr && inEntry->CanExpand();
+}
+
+void TreeControlBase::CollapseNode(HierarchyEntryBase* inEntry, bool inResize)
+{
+    if (inEntry == nullptr)
+        return;
+    // A dynamic entry frees its children as it collapses.
+    if (dynamic_cast<DynamicHierarchyEntry*>(inEntry) != nullptr)
+    {
+        for (const HierarchyEntryPtr& child : inEntry->GetChildren())
+            ForgetEntriesWithin(child.get());
+    }
+    inEntry->SetNodeState(kCollapsed);
+    if (inResize)
+        ResizeHierarchy();
+}
+
+bool TreeControlBase::CanCollapseNode(const HierarchyEntryBase* inEntry) const
+{
+    return inEntry != nullptr && inEntry->CanCollapse();
+}
+
+void TreeControlBase::GotoLast()
+{
+    if (mGeometry == nullptr)
+        return;
+    bool found = false;
+    FloatRect last;
+    ForEachVisibleRow([this, &found, &last](const HierarchyGeometry::iterator& inRow) {
+        last = mGeometry->EntryArea(inRow);
+        found = true;
+        return false;
+    });
+    if (found)
+        RevealRowVertically(last);
+}
+
+void TreeControlBase::GotoFirst()
+{
+    if (mGeometry == nullptr)
+        return;
+    const HierarchyGeometry::iterator first = mGeometry->begin();
+    if (first != mGeometry->end())
+        RevealRowVertically(mGeometry->EntryArea(first));
+}
+
+void TreeControlBase::SetBackgroundColor(const rynui::pictor::ColorRGBA& inColor)
+{
+    mBackgroundColor = inColor;
+    mHasBackgroundColor = true;
+}
+
+void TreeControlBase::SetCustomTextColor(const rynui::pictor::ColorRGBA& inColor)
+{
+    mCustomTextColor = inColor;
+    mHasCustomTextColor = true;
+}
+
+void TreeControlBase::SetCustomSelectionColor(const rynui::pictor::ColorRGBA& inColor)
+{
+    mCustomSelectionColor = inColor;
+    mHasCustomSelectionColor = true;
+}
+
+void TreeControlBase::SetupIdleTimeCallback() {}
+
+void TreeControlBase::ReleaseIdleTimeCallback() {}
+
+void TreeControlBase::SetFocusItem(HierarchyEntryBase* inEntry, bool inRedrawOld)
+{
+    if (mFocusItem != nullptr && inRedrawOld)
+    {
+        UpdateNodeArea(mFocusItem);
+        mFocusItem->HasMarquee(false);
+    }
+    mFocusItem = inEntry;
+    if (inEntry == nullptr)
+        return;
+    inEntry->HasMarquee(true);
+    InvalidateDataRect(Grown(GetHighlightRect(inEntry), 1.0f));
+    UpdateNodeArea(inEntry);
+}
+
+void TreeControlBase::BuildHierarchy()
+{
+    mFactory = CreateRowGeometryFactory();
+    // Held through the build, so that a new root cannot reuse the old one's address.
+    const HierarchyEntryPtr oldRoot = mRootEntry;
+    DoBuildHierarchy();
+    if (mRootEntry != oldRoot)
+    {
+        mFocusItem = nullptr;
+        mDragFeedbackItem = nullptr;
+    }
+    // The cached iterators walk the old geometry.
+    DropRowCache();
+    mGeometry = CreateGeometry();
+    ResizeHierarchy();
+}
+
+bool TreeControlBase::SelectedHasChildrenExpand()
+{
+    return ChangeSelectedRows(
+        [this](const HierarchyEntryBase* inEntry) {
+            return inEntry->GetNodeState() == kCollapsed && CanExpandNode(inEntry);
+        },
+        [this](HierarchyEntryBase* inEntry) { ExpandNode(inEntry, true); });
+}
+
+bool TreeControlBase::SelectedHasChildrenCollapse()
+{
+    return ChangeSelectedRows(
+        [this](const HierarchyEntryBase* inEntry) {
+            return inEntry->GetNodeState() == kExpanded && CanCollapseNode(inEntry);
+        },
+        [this](HierarchyEntryBase* inEntry) { CollapseNode(inEntry, true); });
+}
+
+std::unique_ptr<TreeRowGeometry> TreeControlBase::GetEntryGeometry(const HierarchyGeometry::iterator& inIterator) const
+{
+    if (mFactory == nullptr || mGeometry == nullptr || *inIterator == nullptr)
+        return nullptr;
+    return mFactory->ServeRowGeometry(*inIterator, mGeometry->EntryArea(inIterator).TopLeft());
+}
+
+FloatRect TreeControlBase::GetHighlightRect(const HierarchyEntryBase* inEntry) const
+{
+    const HierarchyGeometry::iterator row = FindVisibleRow(inEntry);
+    return *row != nullptr ? GetHighlightRect(row) : FloatRect();
+}
+
+FloatRect TreeControlBase::GetHighlightRect(const HierarchyGeometry::iterator& inIterator) const
+{
+    const std::unique_ptr<TreeRowGeometry> row = GetEntryGeometry(inIterator);
+    return row != nullptr ? row->GetHighlightRect() : FloatRect();
+}
+
+FloatRect TreeControlBase::GetHighlightRect(const HierarchyEntryBase* inEntry, float inY) const
+{
+    if (mFactory == nullptr)
+        return FloatRect();
+    const std::unique_ptr<TreeRowGeometry> row = mFactory->ServeRowGeometry(inEntry, FloatPoint(0.0f, inY));
+    return row != nullptr ? row->GetHighlightRect() : FloatRect();
+}
+
+HierarchyGeometry::iterator TreeControlBase::FindEntryInCache(const FloatPoint& inPoint) const
+{
+    if (mGeometry == nullptr)
+        return HierarchyGeometry::iterator();
+    if (!mRowCacheValid || mRowCache.empty())
+        return mGeometry->begin();
+    auto cached = mRowCache.lower_bound(inPoint.y);
+    if (cached != mRowCache.begin())
+        --cached;
+    return cached->second;
+}
+
+void TreeControlBase::UpdateNodeArea(const HierarchyEntryBase* inEntry)
+{
+    const HierarchyGeometry::iterator row = FindVisibleRow(inEntry);
+    if (*row == nullptr)
+        return;
+    if (const std::unique_ptr<TreeRowGeometry> geometry = GetEntryGeometry(row))
+        InvalidateDataRect(geometry->GetRowRect());
+}
+
+void TreeControlBase::RemoveEntry(HierarchyEntryBase* inEntry)
+{
+    // The root has no parent list to leave.
+    RYN_REQUIRE(inEntry != nullptr && inEntry->GetParent() != nullptr);
+    ForgetEntriesWithin(inEntry);
+    DropRowCache();
+    inEntry->GetParent()->RemoveChild(inEntry);
+}
+
+void TreeControlBase::SelectEntry(HierarchyEntryBase* inEntry, bool inToggle)
+{
+    DoSelectEntry(inEntry, inToggle);
+}
+
+void TreeControlBase::DeselectAll()
+{
+    SetFocusItem(nullptr, true);
+    DoDeselectAll();
+}
+
+void TreeControlBase::ToggleEntrySelectionState(HierarchyEntryVector& ioEntries)
+{
+    DoToggleEntrySelectionState(ioEntries);
+    if (mFocusItem != nullptr && !mFocusItem->Selected(GetSelectionManager()))
+        SetFocusItem(nullptr, true);
+}
+
+rynui::pictor::FontP TreeControlBase::GetFont() const
+{
+    if (mFont.Get() != nullptr || mTrackView == nullptr)
+        return mFont;
+    // Without a supplier there is nothing to make a font with yet; texts then measure 0.
+    const rynui::pictor::SupplierInterface* supplier = mTrackView->GetPlatformView().GetDrawSupplier();
+    if (supplier == nullptr)
+        return mFont;
+    mFont = rynui::pictor::FontP(
+        const_cast<rynui::pictor::SupplierInterface&>(*supplier), rynui::ui::GetFontName(0), 0, rowdrawing::kFontSize);
+    return mFont;
+}
+
+void TreeControlBase::SetFont(rynui::pictor::FontP& inFont)
+{
+    mFont = inFont;
+}
+
+void TreeControlBase::SetDragFeedback(HierarchyEntryBase* inEntry, bool inOnView)
+{
+    mDragFeedbackItem = inEntry;
+    mDragFeedbackOnView = inOnView;
+    if (mTrackView != nullptr)
+        InvalidateDataRect(mTrackView->DataArea());
+}
+
+void TreeControlBase::StartDragOut(const FloatPoint& inPoint)
+{
+    DoStartDragOut(inPoint);
+}
+
+void TreeControlBase::SetMarqueeRect(const FloatRect& inRect)
+{
+    if (!mMarqueeRect.IsEmpty())
+        InvalidateDataRect(Grown(mMarqueeRect, kMarqueeMargin));
+    mMarqueeRect = inRect;
+    if (!mMarqueeRect.IsEmpty())
+        InvalidateDataRect(mMarqueeRect);
+}
+
+std::unique_ptr<HierarchyGeometry> TreeControlBase::CreateGeometry()
+{
+    return std::make_unique<TreeGeometry>(this, mIndent, mHideRoot, kRowHeight);
+}
+
+std::uint32_t TreeControlBase::GetTypeAheadID() const
+{
+    return 0;
+}
+
+std::unique_ptr<trackview::Tracker> TreeControlBase::DoServeDropTracker(
+    const FloatPoint&, bool, trackview::TrackerDragAndDropInterface*)
+{
+    return nullptr;
+}
+
+void TreeControlBase::DoStartDragOut(const FloatPoint&) {}
+
+bool TreeControlBase::DoProcessOnOpenSelected()
+{
+    return false;
+}
+
+void TreeControlBase::ClearRootEntry()
+{
+    SetFocusItem(nullptr, false);
+    if (mRootEntry != nullptr)
+    {
+        if (mDragFeedbackItem != mRootEntry.get())
+            mDragFeedbackItem = nullptr;
+        mRootEntry->RemoveAllChildren();
+    }
+    DropRowCache();
+}
+
+void TreeControlBase::ResetGeometry()
+{
+    mFocusItem = nullptr;
+    mDragFeedbackItem = nullptr;
+    mRootEntry.reset();
+    DropRowCache();
+    mGeometry.reset();
+}
+
+void TreeControlBase::RevealIfNotVisible(const HierarchyEntryBase* inEntry) const
+{
+    const HierarchyGeometry::iterator row = FindVisibleRow(inEntry);
+    if (*row != nullptr)
+        RevealRowVertically(GetHighlightRect(row));
+}
+
+bool TreeControlBase::ProcessOnOpenSelected()
+{
+    return DoProcessOnOpenSelected();
+}
+
+void TreeControlBase::InvalidateDataRect(const FloatRect& inDataRect) const
+{
+    if (mTrackView != nullptr)
+        mTrackView->GetPlatformView().InvalidateDataRect(inDataRect);
+}
+
+HierarchyGeometry::iterator TreeControlBase::FindVisibleRow(const HierarchyEntryBase* inEntry) const
+{
+    HierarchyGeometry::iterator found;
+    if (inEntry == nullptr)
+        return found;
+    ForEachVisibleRow([inEntry, &found](const HierarchyGeometry::iterator& inRow) {
+        if (*inRow != inEntry)
+            return false;
+        found = inRow;
+        return true;
+    });
+    return found;
+}
+
+void TreeControlBase::ForgetEntriesWithin(const HierarchyEntryBase* inEntry)
+{
+    if (IsWithin(mFocusItem, inEntry))
+        SetFocusItem(nullptr, false);
+    if (IsWithin(mDragFeedbackItem, inEntry))
+        mDragFeedbackItem = nullptr;
+}
+
+void TreeControlBase::DropRowCache()
+{
+    mRowCacheValid = false;
+    mRowCache.clear();
+}
+
+void TreeControlBase::RevealRowVertically(FloatRect inRect) const
+{
+    if (mTrackView == nullptr)
+        return;
+    const FloatRect visible = mTrackView->DataArea();
+    inRect.x = visible.x;
+    inRect.width = visible.width;
+    mTrackView->RevealRectIfNotInView(inRect, true);
+}
+
+} // namespace zyl::hierarchyview
