@@ -12,6 +12,8 @@ namespace rynui::pictor::detail {
 std::string RecordedForm(const PathInterface& inPath);
 // "Brush(r,g,b,a)"; "?" for a brush of another supplier.
 std::string RecordedForm(const BrushInterface& inBrush);
+// "Color(r,g,b,a)".
+std::string RecordedForm(const ColorRGBA& inColor);
 // "Pen(r,g,b,a,width)"; "?" for a pen of another supplier.
 std::string RecordedForm(const PenInterface& inPen);
 

@@ -57,6 +57,10 @@ public:
     {
         Add("Rect(" + Numbers({inRect.x, inRect.y, inRect.width, inRect.height}) + ")");
     }
+    void AddLine(const ryncore::geom::FloatPoint& inFrom, const ryncore::geom::FloatPoint& inTo) override
+    {
+        Add("Line(" + Numbers({inFrom.x, inFrom.y, inTo.x, inTo.y}) + ")");
+    }
     void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius) override
     {
         Add("RoundedRect(" + Numbers({inRect.x, inRect.y, inRect.width, inRect.height, inRadius}) + ")");
@@ -113,6 +117,11 @@ std::string RecordedForm(const BrushInterface& inBrush)
 {
     const auto* brush = dynamic_cast<const RecordingBrush*>(&inBrush);
     return brush != nullptr ? brush->mForm : "?";
+}
+
+std::string RecordedForm(const ColorRGBA& inColor)
+{
+    return "Color(" + ColorNumbers(inColor) + ")";
 }
 
 std::string RecordedForm(const PenInterface& inPen)

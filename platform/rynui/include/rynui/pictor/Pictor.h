@@ -2,8 +2,12 @@
 
 #include "rynui/Export.h"
 #include "rynui/pictor/DrawingHandles.h"
+#include "rynui/pictor/ImageInterface.h"
 
+#include "ryncore/geom/PointT.h"
 #include "ryncore/geom/RectT.h"
+
+#include <cstdint>
 
 #include <string>
 #include <utility>
@@ -32,6 +36,17 @@ public:
     // Draws the outlines of inPath with inPen, centred on the figures' edges. An empty
     // handle draws nothing.
     RYNUI_API void StrokePath(const PathP& inPath, const PenP& inPen);
+
+    // Keeps the drawing state until the matching RestoreState.
+    RYNUI_API void SaveState();
+    RYNUI_API void RestoreState();
+    // Sets the surface's drawing mode (1: smoothed drawing of the controls).
+    RYNUI_API void SetMode(std::int32_t inMode);
+    // Fills a rectangle (local coordinates) with one colour.
+    RYNUI_API void FillRect(const ryncore::geom::FloatRect& inRect, const ColorRGBA& inColor);
+    // Draws inImage with its top-left at inAt (local coordinates) and opacity inValue; a
+    // null image draws nothing.
+    RYNUI_API void DrawImage(const ImageInterface* inImage, const ryncore::geom::FloatPoint& inAt, float inValue);
 
     // Keeps one drawing call, written as its name and arguments.
     void Record(std::string inCall) { mCalls.push_back(std::move(inCall)); }
