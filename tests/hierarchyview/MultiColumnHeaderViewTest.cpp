@@ -159,6 +159,18 @@ TEST(MultiColumnHeaderViewTest, ViewPortResizeTakesOverTheListsHorizontalPositio
     EXPECT_EQ(1u, rig.mView.mLog.size());
 }
 
+TEST(MultiColumnHeaderViewTest, ListThatOutlivesItsHeaderNoLongerReachesIt)
+{
+    HeaderRig<> rig({100.0f, 50.0f});
+    std::unique_ptr<zyl::trackview::TrackView> replacement =
+        std::make_unique<zyl::trackview::TrackView>(rig.mView, false, 0.1f, 4.0f);
+    rig.mView.SetTrackView(replacement);
+    rig.mView.mLog.clear();
+    rig.mList.InsertColumn(30, 70.0f, 10.0f, nullptr, {});
+    rig.mList.SetSortColumn(1);
+    EXPECT_TRUE(rig.mView.mLog.empty());
+}
+
 TEST(MultiColumnHeaderViewTest, HeaderWithoutAListAnswersNothing)
 {
     HeaderPlatformView view;
