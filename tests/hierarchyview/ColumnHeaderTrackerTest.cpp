@@ -5,6 +5,7 @@
 #include "rynui/pictor/Pictor.h"
 #include "rynui/testing/Testing.h"
 #include "rynui/ui/InputCapture.h"
+#include "rynui/utility/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,13 @@ TEST_F(ColumnHeaderTrackerTest, PressOnAListWithoutColumnsIsNoClick)
     Press(0.0f);
     Release(0.0f);
     EXPECT_TRUE(ListLog().empty());
+}
+
+TEST(ColumnHeaderCursorTest, LibraryCarriesTheResizeCursorUnderItsGroupId)
+{
+    const auto* manager = dynamic_cast<const rynui::utility::OS_ResourceManager*>(zyl::utility::GetResourceManager());
+    ASSERT_NE(nullptr, manager);
+    EXPECT_NE(nullptr, FindResourceW(manager->GetModule(), MAKEINTRESOURCEW(10), RT_GROUP_CURSOR));
 }
 
 struct DropCase
