@@ -54,6 +54,21 @@ private:
     std::int32_t mHeight;
 };
 
+// The framework's tree rows, except for the entry named mMissing, which gets none.
+class GappedFactory : public BasicTreeRowGeoFactory
+{
+public:
+    using BasicTreeRowGeoFactory::BasicTreeRowGeoFactory;
+
+    std::unique_ptr<TreeRowGeometry> ServeRowGeometry(
+        const HierarchyEntryBase* inEntry, const FloatPoint& inOrigin) override
+    {
+        return NameOf(inEntry) == mMissing ? nullptr : BasicTreeRowGeoFactory::ServeRowGeometry(inEntry, inOrigin);
+    }
+
+    std::string mMissing;
+};
+
 // A plain tree whose twisties a test may replace, and which may serve no row geometries.
 class DrawnTree : public TestTree
 {
@@ -73,11 +88,16 @@ public:
     boost::intrusive_ptr<rynui::pictor::ImageInterface> mCollapsed;
     bool mUseOwnTwisties = false;
     bool mHasFactory = true;
+    std::string mRowWithoutGeometry;
 
 protected:
     std::unique_ptr<TreeRowGeometryFactory> CreateRowGeometryFactory() override
     {
-        return mHasFactory ? TestTree::CreateRowGeometryFactory() : nullptr;
+        if (!mHasFactory)
+            return nullptr;
+        auto factory = std::make_unique<GappedFactory>(this, GetTrackView(), true);
+        factory->mMissing = mRowWithoutGeometry;
+        return factory;
     }
 };
 
@@ -312,6 +332,17 @@ TEST_F(TreeDrawingFixture, ATreeListDrawsNoFocusMarqueeAndFlatRowsNoTwisty)
 
     EXPECT_EQ(DrawnRows(pictor.GetRecordedCalls()), "a b b1 c");
     EXPECT_EQ(Only(pictor.GetRecordedCalls(), {"DrawImage", "pen(0.25,0.25,0.25,0.8,2)"}), Calls{});
+}
+
+TEST_F(TreeDrawingFixture, ARowWithoutAGeometryIsLeftEmptyAndTheWalkGoesOn)
+{
+    mTree.mRowWithoutGeometry = "b";
+    mTree.SetDragFeedback(mB, false);
+    mTree.BuildHierarchy();
+    const Calls calls = Paint(FloatRect(0.0f, 0.0f, 100.0f, 100.0f));
+
+    EXPECT_EQ(DrawnRows(calls), "root a b1 c");
+    EXPECT_EQ(Only(calls, {"roundedrect("}), Calls{});
 }
 
 TEST_F(TreeDrawingFixture, WithoutAFactoryOnlyTheBackgroundIsDrawn)
