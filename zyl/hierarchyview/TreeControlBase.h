@@ -278,6 +278,24 @@ private:
     // Scrolls vertically so that inRect's rows show; its x and width are not looked at.
     void RevealRowVertically(ryncore::geom::FloatRect inRect) const;
 
+    // Keys and type-to-find.
+    //
+    // A key-down, by its Win32 virtual-key code (negative: extended).
+    bool KeyDown(std::int16_t inCode);
+    // Adds the typed characters to the type-ahead text and searches with it.
+    bool TypeCharacters(const rynui::ui::KeyboardEvent& inEvent);
+    // Searches with the type-ahead text, then gives the typist another 0.95 seconds.
+    bool SearchTypeAheadText();
+    void StopTypeAheadTimer();
+    void RestartTypeAheadTimer();
+    // The end of a keyboard move to inTarget: the listed entries and the target flip, so
+    // that only the target stays selected; with inMoved the focus follows it. inTargetLabel
+    // is revealed and redrawn across the view, first aligned to a row height when
+    // inAlignToRow.
+    void FinishKeyMove(HierarchyEntryVector& ioToggled, HierarchyEntryBase* inTarget,
+        ryncore::geom::FloatRect inTargetLabel, bool inMoved, const ryncore::geom::FloatRect& inOldFocus,
+        bool inAlignToRow);
+
     HierarchyEntryPtr mRootEntry;
     bool mHideRoot;
     std::uint16_t mIndent;
