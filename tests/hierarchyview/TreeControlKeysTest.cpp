@@ -206,12 +206,16 @@ TEST_F(TreeKeysFixture, DownMovesTheOnlySelectedEntryAndTheFocusUntilTheLastRow)
     EXPECT_EQ(mTree.mSelectionChanges, 2);
 }
 
-TEST_F(TreeKeysFixture, DownFromSeveralSelectedKeepsOnlyTheRowAfterTheFocusItem)
+TEST_F(TreeKeysFixture, ArrowsFromSeveralSelectedKeepOnlyTheRowBesideTheFocusItem)
 {
     Select({"alpha", "bottle", "Bob"});
-
     Press(kDown);
+    EXPECT_EQ(Selected(), "bottle");
+    EXPECT_EQ(Focus(), "bottle");
 
+    Select({"alpha", "delta", "Bob", "zulu"});
+    mTree.SetFocusItem(Row("delta"), true);
+    Press(kUp);
     EXPECT_EQ(Selected(), "bottle");
     EXPECT_EQ(Focus(), "bottle");
 }

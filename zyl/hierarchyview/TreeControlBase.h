@@ -288,10 +288,14 @@ private:
     bool SearchTypeAheadText();
     void StopTypeAheadTimer();
     void RestartTypeAheadTimer();
+    // Collects the visible selected entries, redrawing their labels, and finds the row a
+    // keyboard move starts from.
+    struct KeyMoveAnchor;
+    KeyMoveAnchor FindKeyMoveAnchor(HierarchyEntryVector& outSelected);
     // The end of a keyboard move to inTarget: the listed entries and the target flip, so
-    // that only the target stays selected; with inMoved the focus follows it. inTargetLabel
-    // is revealed and redrawn across the view, first aligned to a row height when
-    // inAlignToRow.
+    // that only the target stays selected; with inMoved the focus follows it and inOldFocus
+    // is redrawn. inTargetLabel is revealed and redrawn across the view, first aligned to a
+    // row height when inAlignToRow.
     void FinishKeyMove(HierarchyEntryVector& ioToggled, HierarchyEntryBase* inTarget,
         ryncore::geom::FloatRect inTargetLabel, bool inMoved, const ryncore::geom::FloatRect& inOldFocus,
         bool inAlignToRow);

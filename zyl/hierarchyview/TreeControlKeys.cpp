@@ -85,80 +85,75 @@ void TreeControlBase::DoTimerEvent(std::uint32_t inTimerId)
     mTypeAheadText.clear();
 }
 
-void TreeControlBase::SelectNext()
+// Where a keyboard move starts: the only selected row or, of several, the focus item's.
+struct TreeControlBase::KeyMoveAnchor
 {
-    if (mGeometry == nullptr)
-        return;
+    HierarchyGeometry::iterator row;
+    // The row's place from the first row, or the number of rows when none was found.
+    std::ptrdiff_t index = 0;
+    FloatRect label;
+    bool found = false;
+};
+
+TreeControlBase::KeyMoveAnchor TreeControlBase::FindKeyMoveAnchor(HierarchyEntryVector& outSelected)
+{
     selection::Manager* manager = GetSelectionManager();
     const bool single = NumSelectedEntries() == 1;
-    const HierarchyGeometry::iterator end = mGeometry->end();
-    HierarchyEntryVector toggled;
-    HierarchyGeometry::iterator target = end;
-    bool moved = false;
-    FloatRect oldFocus;
-    // One selected entry moves on; of several, the focus item does, and the rest go.
-    for (HierarchyGeometry::iterator row = mGeometry->begin(); row != end; ++row)
+    KeyMoveAnchor anchor;
+    std::ptrdiff_t index = 0;
+    for (HierarchyGeometry::iterator row = mGeometry->begin(); row != mGeometry->end(); ++row, ++index)
     {
         HierarchyEntryBase* entry = *row;
         if (!entry->Selected(manager))
             continue;
-        toggled.push_back(entry);
+        outSelected.push_back(entry);
         const FloatRect label = LabelRect(*this, row);
         InvalidateDataRect(label);
         if (!single && entry != mFocusItem)
             continue;
-        HierarchyGeometry::iterator next = row;
-        moved = ++next != end;
-        target = moved ? next : row;
-        if (moved || !single)
-            oldFocus = Grown(label, kFocusMargin);
+        anchor = KeyMoveAnchor{row, index, label, true};
+        // Of several selected entries, all are collected.
         if (single)
             break;
     }
-    if (target == end)
+    if (!anchor.found)
+        anchor.index = index;
+    return anchor;
+}
+
+void TreeControlBase::SelectNext()
+{
+    if (mGeometry == nullptr)
         return;
-    FinishKeyMove(toggled, *target, LabelRect(*this, target), moved, oldFocus, false);
+    HierarchyEntryVector toggled;
+    const KeyMoveAnchor anchor = FindKeyMoveAnchor(toggled);
+    if (!anchor.found)
+        return;
+    HierarchyGeometry::iterator target = anchor.row;
+    const bool moved = ++target != mGeometry->end();
+    if (!moved)
+        target = anchor.row;
+    FinishKeyMove(toggled, *target, LabelRect(*this, target), moved, Grown(anchor.label, kFocusMargin), false);
 }
 
 void TreeControlBase::SelectPrevious()
 {
     if (mGeometry == nullptr)
         return;
-    selection::Manager* manager = GetSelectionManager();
-    const bool single = NumSelectedEntries() == 1;
-    const HierarchyGeometry::iterator end = mGeometry->end();
     HierarchyEntryVector toggled;
-    bool found = false;
-    std::ptrdiff_t index = 0;
-    std::ptrdiff_t foundIndex = 0;
-    FloatRect oldFocus;
-    for (HierarchyGeometry::iterator row = mGeometry->begin(); row != end; ++row, ++index)
-    {
-        HierarchyEntryBase* entry = *row;
-        if (!entry->Selected(manager))
-            continue;
-        toggled.push_back(entry);
-        const FloatRect label = LabelRect(*this, row);
-        InvalidateDataRect(label);
-        if (!single && entry != mFocusItem)
-            continue;
-        oldFocus = Grown(label, kFocusMargin);
-        found = true;
-        foundIndex = index;
-        if (single)
-            break;
-    }
+    const KeyMoveAnchor anchor = FindKeyMoveAnchor(toggled);
     // Nothing to move from: the row before the end, the last one.
-    std::ptrdiff_t steps = (found ? foundIndex : index) - 1;
+    std::ptrdiff_t steps = anchor.index - 1;
     // A hidden root's row is never the target.
     if (steps < 1)
         steps = mHideRoot ? 1 : 0;
     HierarchyGeometry::iterator target = mGeometry->begin();
-    for (; steps > 0 && target != end; --steps)
+    for (; steps > 0 && target != mGeometry->end(); --steps)
         ++target;
-    if (target == end)
+    if (target == mGeometry->end())
         return;
-    FinishKeyMove(toggled, *target, LabelRect(*this, target), found, oldFocus, true);
+    FinishKeyMove(
+        toggled, *target, LabelRect(*this, target), anchor.found, Grown(anchor.label, kFocusMargin), true);
 }
 
 bool TreeControlBase::TypedownClosestMatch(const ryncore::UTF16String& inText)

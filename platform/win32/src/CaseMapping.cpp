@@ -6,7 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
-extern "C" DWORD WINAPI CharLowerBuffW(LPWSTR lpsz, DWORD cchLength)
+DWORD WINAPI CharLowerBuffW(LPWSTR lpsz, DWORD cchLength)
 {
     if (lpsz == nullptr)
         return 0;
