@@ -46,6 +46,19 @@ FloatRect Grown(FloatRect inRect, float inBy)
     return inRect;
 }
 
+// The label raised to a whole multiple of its height, so that scrolling lands on a row's
+// line; a label flatter than one unit gives nothing to align to.
+FloatRect AlignedToLabelHeight(FloatRect inLabel)
+{
+    const int height = static_cast<int>(inLabel.height);
+    if (height <= 0)
+        return inLabel;
+    const int offset = static_cast<int>(inLabel.y) % height;
+    if (offset > 0)
+        inLabel.y -= static_cast<float>(offset);
+    return inLabel;
+}
+
 // Backspace, Enter, Escape, Tab and the like arrive as characters too, as Win32's do; they
 // would spoil every later search.
 bool IsControlCharacter(char16_t inCharacter)
@@ -286,11 +299,8 @@ void TreeControlBase::FinishKeyMove(HierarchyEntryVector& ioToggled, HierarchyEn
         const FloatRect visible = mTrackView->DataArea();
         inTargetLabel.x = visible.x;
         inTargetLabel.width = visible.width;
-        // A label height below one unit gives no row to align to.
-        const int rowHeight = static_cast<int>(inTargetLabel.height);
-        const int offset = rowHeight > 0 ? static_cast<int>(inTargetLabel.y) % rowHeight : 0;
-        if (inAlignToRow && offset > 0)
-            inTargetLabel.y -= static_cast<float>(offset);
+        if (inAlignToRow)
+            inTargetLabel = AlignedToLabelHeight(inTargetLabel);
         mTrackView->RevealRectIfNotInView(inTargetLabel, true);
         InvalidateDataRect(inTargetLabel);
     }
