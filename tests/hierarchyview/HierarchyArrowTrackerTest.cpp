@@ -122,6 +122,18 @@ TEST_F(ArrowTrackerTest, ShiftClicksExtendOnlyOverAWholeBlockOfTheSelection)
     }
 }
 
+TEST_F(ArrowTrackerTest, DrawnRowsAreFoundThroughTheRowCache)
+{
+    Paint();
+    ASSERT_EQ(NameOf(*mTree.FindEntryInCache(Label(5))), "r5");
+    Click(Label(5));
+    Click(Label(8), kShift);
+    EXPECT_EQ(Selected(), "r5 r6 r7 r8");
+    Drag(Beside(3), {OverIcon(4)}, kCommand);
+    EXPECT_EQ(Selected(), "r3 r4 r5 r6 r7 r8");
+    EXPECT_EQ(Focus(), "r4");
+}
+
 TEST_F(ArrowTrackerTest, ShiftClicksWithoutASelectionAFocusItemOrOnTheFocusItemChangeNothing)
 {
     Preselect({}, 5);

@@ -4,6 +4,9 @@
 
 #include "zyl/trackview/Tracker.h"
 
+#include "rynui/pictor/Pictor.h"
+#include "rynui/pictor/RecordingSupplier.h"
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -160,6 +163,13 @@ protected:
         tracker->EndTracking(inModifiers, last, true);
     }
 
+    // Draws the whole view, which fills the control's row cache.
+    void Paint()
+    {
+        rynui::pictor::Pictor pictor({}, &mSupplier);
+        mTree.DoImageRect(FloatRect(0.0f, 0.0f, 400.0f, 300.0f), pictor);
+    }
+
     // Selects exactly the rows and makes inFocus (0: none) the focus item.
     void Preselect(std::initializer_list<int> inRows, int inFocus)
     {
@@ -187,6 +197,7 @@ protected:
     }
 
     int mDestroyed = 0;
+    rynui::pictor::RecordingSupplier mSupplier;
     TreeViewPair mViews;
     ClickTree mTree;
     ClickEntry* mRoot;
