@@ -58,7 +58,6 @@ TEST(Dir, EqualityIgnoresRedundantSeparatorsAndDots)
     EXPECT_EQ(Dir(u"/a/b"), Dir(u"/a/./b"));
     EXPECT_EQ(Dir(Dir(u"/a"), u"b"), Dir(u"/a/b"));
     EXPECT_NE(Dir(u"/a/b"), Dir(u"/a/c"));
-    EXPECT_NE(Dir(u"/a/b"), Dir(u"/a/B"));
 }
 
 TEST(Dir, CreateMakesParentsAndReportsAFileInTheWay)

@@ -23,6 +23,7 @@ typedef int BOOL;
 typedef char CHAR;
 typedef unsigned short WORD;
 typedef std::uint32_t DWORD;
+typedef DWORD* LPDWORD;
 typedef std::int32_t LONG;
 typedef std::uint32_t UINT;
 typedef std::uint32_t UINT32;
@@ -82,6 +83,13 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814
+
+// Files and volumes.
+#define MAX_PATH 260
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_NOT_READY 21
+#define ERROR_BAD_LENGTH 24
+#define ERROR_INVALID_NAME 123
 
 // Window messages.
 #define WM_NULL 0x0000
@@ -302,6 +310,12 @@ extern "C" {
 WIN32_STANDIN_API DWORD WINAPI GetLastError(void);
 WIN32_STANDIN_API VOID WINAPI SetLastError(DWORD dwErrCode);
 WIN32_STANDIN_API HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
+
+// kernel32: volumes
+WIN32_STANDIN_API DWORD WINAPI GetLogicalDriveStringsW(DWORD nBufferLength, LPWSTR lpBuffer);
+WIN32_STANDIN_API BOOL WINAPI GetVolumeInformationW(LPCWSTR lpRootPathName, LPWSTR lpVolumeNameBuffer,
+    DWORD nVolumeNameSize, LPDWORD lpVolumeSerialNumber, LPDWORD lpMaximumComponentLength,
+    LPDWORD lpFileSystemFlags, LPWSTR lpFileSystemNameBuffer, DWORD nFileSystemNameSize);
 
 // kernel32: modules and their resources
 WIN32_STANDIN_API BOOL WINAPI GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule);

@@ -1,11 +1,17 @@
 #include "ryncore/filesupport/Dir.h"
 
+#include "Listing.h"
 #include "NativePath.h"
 
 #include "ryncore/config/ClientInfo.h"
 #include "ryncore/config/Error.h"
 #include "ryncore/filesupport/FileErrors.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace ryncore::filesupport {
@@ -78,13 +84,13 @@ Dir Dir::PrefDir()
 bool Dir::Exists() const
 {
     std::error_code error;
-    return fs::is_directory(ToNativePath(mPath), error);
+    return !mPath.empty() && fs::is_directory(FolderNativePath(mPath), error);
 }
 
 void Dir::Create() const
 {
     std::error_code error;
-    const fs::path path = ToNativePath(mPath);
+    const fs::path path = FolderNativePath(mPath);
     fs::create_directories(path, error);
     if (!error && !fs::is_directory(path, error))
         error = std::make_error_code(std::errc::not_a_directory);
@@ -99,26 +105,41 @@ UTF16String Dir::GetName() const
 
 Dir Dir::Parent() const
 {
-    const fs::path path = ToNativePath(mPath);
+    const fs::path path = FolderNativePath(mPath);
     return path.has_relative_path() ? Dir(FromNativePath(path.parent_path())) : *this;
+}
+
+bool Dir::IsTopLevelDir() const
+{
+    return !FolderNativePath(mPath).has_relative_path();
+}
+
+namespace {
+
+template <class Entry>
+ListingIterator<Entry> Walk(const Dir& inFolder, EntryKind inKind, bool inAllFiles)
+{
+    std::vector<Entry> entries;
+    for (const UTF16String& name : ListFolder(inFolder.FullPath(), inKind, inAllFiles))
+        entries.emplace_back(inFolder, name);
+    return ListingIterator<Entry>(std::move(entries));
+}
+
+} // namespace
+
+DirIterator Dir::BeginSubdirs(bool inAllFiles) const
+{
+    return Walk<Dir>(*this, EntryKind::kFolder, inAllFiles);
+}
+
+DirIterator Dir::EndSubdirs() const
+{
+    return DirIterator();
 }
 
 FileIterator Dir::BeginFiles(bool inAllFiles) const
 {
-    std::vector<UTF16String> paths;
-    std::error_code error;
-    for (fs::directory_iterator entry(ToNativePath(mPath), error), end; !error && entry != end;
-         entry.increment(error))
-    {
-        std::error_code typeError;
-        if (!entry->is_regular_file(typeError))
-            continue;
-        const UTF16String name = FromNativePath(entry->path().filename());
-        if (!inAllFiles && !name.empty() && name[0] == u'.')
-            continue;
-        paths.push_back(FromNativePath(entry->path()));
-    }
-    return FileIterator(std::move(paths));
+    return Walk<File>(*this, EntryKind::kFile, inAllFiles);
 }
 
 FileIterator Dir::EndFiles() const
@@ -126,15 +147,49 @@ FileIterator Dir::EndFiles() const
     return FileIterator();
 }
 
-FileIterator::FileIterator(std::vector<UTF16String> inPaths)
-    : mPaths(std::make_shared<const std::vector<UTF16String>>(std::move(inPaths)))
+DirIterator Dir::BeginVolumes()
 {
+    std::vector<Dir> volumes;
+    for (UTF16String root : ListVolumeRoots())
+    {
+        // Without the backslash, so that a root made of the path and one backslash is
+        // the root Win32 named.
+        if (root.size() > 1 && root.back() == u'\\')
+            root.pop_back();
+        const Dir volume(root);
+        if (std::find(volumes.begin(), volumes.end(), volume) == volumes.end())
+            volumes.push_back(volume);
+    }
+    return DirIterator(std::move(volumes));
 }
+
+DirIterator Dir::EndVolumes()
+{
+    return DirIterator();
+}
+
+namespace {
+
+// The form in which two spellings of one folder are the same, but for case on Windows.
+UTF16String ComparisonForm(const UTF16String& inPath)
+{
+    return FromNativePath(WithoutTrailingSeparator(FolderNativePath(inPath).lexically_normal()));
+}
+
+} // namespace
 
 bool Dir::operator==(const Dir& inOther) const
 {
-    return WithoutTrailingSeparator(ToNativePath(mPath).lexically_normal())
-        == WithoutTrailingSeparator(ToNativePath(inOther.mPath).lexically_normal());
+    const UTF16String mine = ComparisonForm(mPath);
+    const UTF16String theirs = ComparisonForm(inOther.mPath);
+#if defined(_WIN32)
+    // Case as the file system ignores it: ordinal, not by language.
+    return CompareStringOrdinal(reinterpret_cast<LPCWCH>(mine.c_str()), static_cast<int>(mine.size()),
+               reinterpret_cast<LPCWCH>(theirs.c_str()), static_cast<int>(theirs.size()), TRUE)
+        == CSTR_EQUAL;
+#else
+    return mine == theirs;
+#endif
 }
 
 } // namespace ryncore::filesupport

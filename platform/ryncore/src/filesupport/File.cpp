@@ -1,5 +1,6 @@
 #include "ryncore/filesupport/File.h"
 
+#include "Listing.h"
 #include "NativePath.h"
 
 #include "ryncore/filesupport/FileErrors.h"
@@ -35,6 +36,11 @@ bool File::Exists() const
     std::error_code error;
     const fs::file_status status = fs::status(ToNativePath(mPath), error);
     return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
+std::uint64_t File::Modified() const
+{
+    return mPath.empty() ? 0 : LastWriteTime(mPath);
 }
 
 void File::Create() const

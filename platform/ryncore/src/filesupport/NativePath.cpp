@@ -10,6 +10,27 @@ namespace ryncore::filesupport {
 
 namespace fs = std::filesystem;
 
+#if defined(_WIN32)
+// Windows' paths are UTF-16 already: copied unit by unit, so that nothing is lost.
+fs::path ToNativePath(const UTF16String& inPath)
+{
+    return fs::path(std::wstring(inPath.begin(), inPath.end()));
+}
+
+UTF16String FromNativePath(const fs::path& inPath)
+{
+    const std::wstring& text = inPath.native();
+    return UTF16String(text.begin(), text.end());
+}
+
+fs::path FolderNativePath(const UTF16String& inPath)
+{
+    fs::path path = ToNativePath(inPath);
+    if (inPath.size() == 2 && inPath[1] == u':')
+        path += L'\\';
+    return path;
+}
+#else
 fs::path ToNativePath(const UTF16String& inPath)
 {
     return fs::u8path(utility::UTF16to8(inPath));
@@ -18,6 +39,17 @@ fs::path ToNativePath(const UTF16String& inPath)
 UTF16String FromNativePath(const fs::path& inPath)
 {
     return utility::UTF8to16(inPath.u8string());
+}
+
+fs::path FolderNativePath(const UTF16String& inPath)
+{
+    return ToNativePath(inPath);
+}
+#endif
+
+bool RoundTrips(const fs::path& inName)
+{
+    return ToNativePath(FromNativePath(inName)).native() == inName.native();
 }
 
 fs::path WithoutTrailingSeparator(fs::path inPath)

@@ -13,6 +13,14 @@ namespace ryncore::filesupport {
 std::filesystem::path ToNativePath(const UTF16String& inPath);
 UTF16String FromNativePath(const std::filesystem::path& inPath);
 
+// The path of a folder for the file system: on Windows a drive letter alone ("C:") is
+// taken as that drive's root, not as its current folder.
+std::filesystem::path FolderNativePath(const UTF16String& inPath);
+
+// True when a name survives the trip to UTF-16 and back unchanged (off Windows a name is
+// bytes, which need not be UTF-8).
+bool RoundTrips(const std::filesystem::path& inName);
+
 // The path without trailing separators, a root excepted.
 std::filesystem::path WithoutTrailingSeparator(std::filesystem::path inPath);
 

@@ -102,6 +102,20 @@ struct ResourceLoad
 // Every icon and cursor load so far, oldest first.
 WIN32_STANDIN_API std::vector<ResourceLoad> ResourceLoads();
 
+// Volumes and special folders, for GetLogicalDriveStringsW, GetVolumeInformationW and
+// SHGetFolderPathW. Until a test sets them there is one volume, "/" without a name, and no
+// special folder.
+struct Volume
+{
+    std::u16string path;                // "/" or "/media/disk"; Win32's root adds a backslash
+    std::optional<std::u16string> name; // the volume name; none for a drive without a medium
+};
+
+WIN32_STANDIN_API void SetVolumes(std::vector<Volume> inVolumes);
+// The folder that SHGetFolderPathW gives for a CSIDL_ id (flags left off); an empty path
+// takes it away, so that the call fails as for a folder that does not exist.
+WIN32_STANDIN_API void SetSpecialFolder(int inFolder, std::u16string inPath);
+
 // Message boxes, here and on Windows alike. A box answers at once as it opens, with the
 // next queued answer: a button's id (IDYES...), or IDCANCEL for its close control. A box
 // without a queued answer, or asked for a button it lacks, is dismissed as Escape would

@@ -4,6 +4,8 @@
 #include "ryncore/filesupport/Dir.h"
 #include "ryncore/utility/UTFString.h"
 
+#include <cstdint>
+
 namespace ryncore::filesupport {
 
 // A file of the file system, named by its path; the file need not exist. Write one
@@ -11,6 +13,8 @@ namespace ryncore::filesupport {
 class RYNCORE_API File
 {
 public:
+    // The empty file: it never exists.
+    File() = default;
     explicit File(const UTF16String& inFullPath);
     // The file of that name in a folder. The name is appended as given: the caller makes
     // sure that it holds no separator and no "..".
@@ -18,6 +22,9 @@ public:
 
     // True when the path names an existing file (not a folder).
     bool Exists() const;
+    // When the file was last written, in 100-nanosecond ticks since 1601-01-01 UTC (Win32's
+    // file time); 0 when the file cannot be asked.
+    std::uint64_t Modified() const;
     // Makes an empty file; an existing file is left as it is. Throws ryncore::Error
     // naming the file and the reason when that fails (no such folder, a folder of that
     // name, no permission).
