@@ -2,7 +2,8 @@
 # Compiles files into a module (a library or a program) as its resources, found by name and
 # type through FindResourceW and its family. A name or a type is a number from 1 to 65535
 # or an identifier (letters, digits, underscores; not starting with a digit); both match
-# without regard to case. A relative FILE is taken from the calling folder. Call it from
+# without regard to case. The type CURSOR takes a cursor file and makes it a group cursor
+# (RT_GROUP_CURSOR) of that name. A relative FILE is taken from the calling folder. Call it from
 # the folder that makes the target, once or more; a name may occur once per type.
 #
 # On Windows the resources go into a resource script that windres compiles into the
@@ -93,6 +94,11 @@ function(zyl_resource_id out target what value)
     message(FATAL_ERROR "zyl_add_resources(${target}): the ${what} \"${value}\" is neither a number nor an identifier")
   endif()
   string(TOUPPER "${value}" upper)
+  # A cursor file, compiled as a group cursor of that name.
+  if(what STREQUAL "type" AND upper STREQUAL "CURSOR")
+    set(${out} "CURSOR" PARENT_SCOPE)
+    return()
+  endif()
   if(upper IN_LIST ZYL_RESOURCE_KEYWORDS)
     message(FATAL_ERROR "zyl_add_resources(${target}): the ${what} \"${value}\" is a resource-script keyword")
   endif()
@@ -186,6 +192,10 @@ function(zyl_add_resources target)
 
   set(manifest_text "# The resources of ${target}, written by zyl_add_resources.\n")
   foreach(name type file IN ZIP_LISTS names types files)
+    # The stand-in serves a cursor file whole, as the group cursor (RT_GROUP_CURSOR).
+    if(type STREQUAL "CURSOR")
+      set(type 12)
+    endif()
     string(APPEND manifest_text "zyl_resource(\"${name}\" \"${type}\" \"${file}\")\n")
   endforeach()
   set(manifest "${folder}/${target}.manifest.cmake")

@@ -96,7 +96,7 @@ TEST_F(TreeRowFixture, DrawsTheIconCentredThenTheLabelInThemeColours)
 {
     // The label's baseline centres ascent 8.8 and descent 2.2 in 16.
     EXPECT_EQ(Draw(),
-        (Log{"DrawImage(40,61, 10x12, 1)",
+        (Log{"DrawImage(image(10x12), 40,61, 1)",
             "DrawString(\"abc\", 58,70.3, 0, 2, 19.8, " + BrushText(rynui::ui::GetColor(305)) + ")"}));
 }
 

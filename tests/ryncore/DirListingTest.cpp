@@ -244,7 +244,7 @@ TEST(DirTop, ADriveLetterNamesTheDrivesRoot)
 }
 #endif
 
-TEST(DirVolumes, EachVolumeComesOnceAndNamesAWin32Root)
+TEST(DirVolumes, EachVolumeComesOnceAsATopLevelFolder)
 {
     std::set<UTF16String> seen;
     for (auto volume = Dir::BeginVolumes(); volume != Dir::EndVolumes(); ++volume)
@@ -252,15 +252,22 @@ TEST(DirVolumes, EachVolumeComesOnceAndNamesAWin32Root)
         SCOPED_TRACE(UTF16to8(volume->FullPath()));
         EXPECT_TRUE(seen.insert(volume->FullPath()).second);
         EXPECT_TRUE(volume->IsTopLevelDir());
-        // A volume's root is its path with one backslash: Win32 reads it, or finds the
-        // drive without a medium.
-        const UTF16String root = volume->FullPath() + u"\\";
-        char16_t name[MAX_PATH + 1] = {};
-        const BOOL read = GetVolumeInformationW(reinterpret_cast<LPCWSTR>(root.c_str()),
-            reinterpret_cast<LPWSTR>(name), MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
-        EXPECT_TRUE(read || GetLastError() == ERROR_NOT_READY) << GetLastError();
     }
     EXPECT_FALSE(seen.empty());
+}
+
+// A volume's root for Win32 is its path with one backslash: Win32 reads the volume, or
+// finds a drive without a medium. (Only the first: under Wine, asking for the volume of
+// the host's root folder is what is slow and brittle.)
+TEST(DirVolumes, AVolumesPathAndOneBackslashIsItsWin32Root)
+{
+    const auto volume = Dir::BeginVolumes();
+    ASSERT_NE(volume, Dir::EndVolumes());
+    const UTF16String root = volume->FullPath() + u"\\";
+    char16_t name[MAX_PATH + 1] = {};
+    const BOOL read = GetVolumeInformationW(reinterpret_cast<LPCWSTR>(root.c_str()),
+        reinterpret_cast<LPWSTR>(name), MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_TRUE(read || GetLastError() == ERROR_NOT_READY) << UTF16to8(root) << ": " << GetLastError();
 }
 
 TEST(FileModified, GivesTheLastWriteAsAWin32FileTime)

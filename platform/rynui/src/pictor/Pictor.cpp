@@ -1,5 +1,7 @@
 #include "rynui/pictor/Pictor.h"
 
+#include "RecordingText.h"
+
 #include "ryncore/utility/UTFString.h"
 
 #include <sstream>
@@ -16,16 +18,12 @@ std::string Describe(const Handle& inHandle)
 
 std::string Number(float inValue)
 {
-    std::ostringstream text;
-    text << inValue;
-    return text.str();
+    return detail::Numbers({inValue});
 }
 
 std::string Describe(const ryncore::geom::FloatRect& inRect)
 {
-    std::ostringstream text;
-    text << inRect.x << ',' << inRect.y << ',' << inRect.width << ',' << inRect.height;
-    return text.str();
+    return detail::RectText(inRect);
 }
 
 } // namespace
@@ -60,10 +58,26 @@ void Pictor::FillRect(const ryncore::geom::FloatRect& inRect, const BrushP& inBr
     Record("FillRect(" + Describe(inRect) + ", " + Describe(inBrush) + ")");
 }
 
+void Pictor::SetMode(std::int32_t inMode)
+{
+    Record("SetMode(" + std::to_string(inMode) + ")");
+}
+
+void Pictor::FillRect(const ryncore::geom::FloatRect& inRect, const ColorRGBA& inColor)
+{
+    Record("FillRect(" + Describe(inRect) + ", " + detail::ColorText(inColor) + ")");
+}
+
 void Pictor::DrawImage(const ImageInterface& inImage, const ryncore::geom::FloatPoint& inTopLeft, float inOpacity)
 {
-    Record("DrawImage(" + Number(inTopLeft.x) + "," + Number(inTopLeft.y) + ", " + std::to_string(inImage.GetWidth())
-        + "x" + std::to_string(inImage.GetHeight()) + ", " + Number(inOpacity) + ")");
+    Record("DrawImage(" + inImage.Describe() + ", " + Number(inTopLeft.x) + "," + Number(inTopLeft.y) + ", "
+        + Number(inOpacity) + ")");
+}
+
+void Pictor::DrawImage(const ImageInterface* inImage, const ryncore::geom::FloatPoint& inTopLeft, float inOpacity)
+{
+    if (inImage != nullptr)
+        DrawImage(*inImage, inTopLeft, inOpacity);
 }
 
 void Pictor::DrawString(const ryncore::UTF16String& inText, const FontP& inFont, const BrushP& inBrush, float inX,

@@ -1,5 +1,7 @@
 #include "rynui/pictor/RecordingSupplier.h"
 
+#include "RecordingText.h"
+
 #include "ryncore/utility/UTFString.h"
 
 #include <sstream>
@@ -10,21 +12,11 @@ namespace rynui::pictor {
 
 namespace {
 
+using detail::ColorNumbers;
+
 std::string Components(std::initializer_list<float> inValues)
 {
-    std::ostringstream text;
-    const char* separator = "";
-    for (const float value : inValues)
-    {
-        text << separator << value;
-        separator = ",";
-    }
-    return text.str();
-}
-
-std::string ColorText(const ColorRGBA& inColor)
-{
-    return Components({inColor.GetRed(), inColor.GetGreen(), inColor.GetBlue(), inColor.GetAlpha()});
+    return detail::Numbers(inValues);
 }
 
 class RecordingFont : public FontInterface
@@ -54,7 +46,7 @@ class RecordingBrush : public BrushInterface
 {
 public:
     explicit RecordingBrush(const ColorRGBA& inColor) : mColor(inColor) {}
-    std::string Describe() const override { return "brush(" + ColorText(mColor) + ")"; }
+    std::string Describe() const override { return "brush(" + ColorNumbers(mColor) + ")"; }
 
 private:
     ColorRGBA mColor;
@@ -66,6 +58,10 @@ public:
     void AddRect(const ryncore::geom::FloatRect& inRect) override
     {
         mParts.push_back("rect(" + Components({inRect.x, inRect.y, inRect.width, inRect.height}) + ")");
+    }
+    void AddLine(const ryncore::geom::FloatPoint& inFrom, const ryncore::geom::FloatPoint& inTo) override
+    {
+        mParts.push_back("line(" + Components({inFrom.x, inFrom.y, inTo.x, inTo.y}) + ")");
     }
     void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius) override
     {
@@ -88,7 +84,7 @@ class RecordingPen : public PenInterface
 {
 public:
     RecordingPen(const ColorRGBA& inColor, float inWidth) : mColor(inColor), mWidth(inWidth) {}
-    std::string Describe() const override { return "pen(" + ColorText(mColor) + "," + Components({mWidth}) + ")"; }
+    std::string Describe() const override { return "pen(" + ColorNumbers(mColor) + "," + Components({mWidth}) + ")"; }
 
 private:
     ColorRGBA mColor;

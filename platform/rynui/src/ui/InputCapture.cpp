@@ -1,4 +1,5 @@
 #include "rynui/ui/InputCapture.h"
+#include "rynui/utility/ResourceManager.h"
 
 #include <utility>
 
@@ -44,6 +45,12 @@ void UI_NodeManager::EndInputCapture(bool)
     mCapture.reset();
     if (ended != nullptr)
         ended->End();
+}
+
+const utility::ResourceManager* UI_NodeManager::GetResourceManager() const
+{
+    static const utility::OS_ResourceManager* sManager = new utility::OS_ResourceManager(nullptr);
+    return sManager;
 }
 
 } // namespace rynui::ui

@@ -37,4 +37,9 @@ pictor::ColorRGBA GetColor(std::int32_t inIndex)
     return pictor::ColorRGBA(level, 1.0f);
 }
 
+std::int32_t GetIconType()
+{
+    return detail::GetUIState().mIconType;
+}
+
 } // namespace rynui::ui

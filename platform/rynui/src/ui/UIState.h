@@ -5,6 +5,11 @@
 
 #include <windows.h>
 
+#include "ryncore/geom/PointT.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <vector>
 
 namespace rynui::ui::detail {
@@ -21,6 +26,14 @@ struct UIState
     int mThemeTerminateCount = 0;
 
     std::vector<UI_NodeP> mShownDialogs;
+
+    std::int32_t mIconType = 0;
+    // Every cursor set, oldest first: the resource manager asked and the cursor id.
+    std::vector<std::pair<const void*, std::int32_t>> mCursorCalls;
+    // Context menus: the queued choices and the test's look at each menu shown.
+    std::deque<std::int32_t> mContextMenuAnswers;
+    std::function<void(HMENU, const ryncore::geom::FloatPoint&)> mContextMenuInspector;
+    int mContextMenuCount = 0;
 };
 
 UIState& GetUIState();

@@ -5,6 +5,8 @@
 #include "ryncore/config/Error.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace rynui::utility {
 
@@ -14,13 +16,21 @@ namespace {
 class PNGImage : public pictor::ImageInterface
 {
 public:
-    PNGImage(std::int32_t inWidth, std::int32_t inHeight) : mWidth(inWidth), mHeight(inHeight) {}
+    PNGImage(std::int32_t inWidth, std::int32_t inHeight, std::string inName)
+        : mWidth(inWidth), mHeight(inHeight), mName(std::move(inName))
+    {
+    }
     std::int32_t GetWidth() const override { return mWidth; }
     std::int32_t GetHeight() const override { return mHeight; }
+    std::string Describe() const override
+    {
+        return "image(" + mName + "," + std::to_string(mWidth) + "x" + std::to_string(mHeight) + ")";
+    }
 
 private:
     std::int32_t mWidth;
     std::int32_t mHeight;
+    std::string mName;
 };
 
 std::uint32_t BigEndian32(const std::string& inBytes, std::size_t inAt)
@@ -33,7 +43,7 @@ std::uint32_t BigEndian32(const std::string& inBytes, std::size_t inAt)
 
 // The signature, then the header chunk first, as every PNG starts: its length (13), its type,
 // then the width and height, each from 1 to 2^31 - 1.
-boost::intrusive_ptr<pictor::ImageInterface> DecodePNG(const std::string& inBytes)
+boost::intrusive_ptr<pictor::ImageInterface> DecodePNG(const std::string& inBytes, const std::string& inName)
 {
     static const char kStart[] = "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR";
     const std::size_t startLength = sizeof kStart - 1;
@@ -43,7 +53,7 @@ boost::intrusive_ptr<pictor::ImageInterface> DecodePNG(const std::string& inByte
     const std::uint32_t height = BigEndian32(inBytes, startLength + 4);
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
         return nullptr;
-    return new PNGImage(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    return new PNGImage(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), inName);
 }
 
 std::string UpperCase(std::string inText)
@@ -76,7 +86,7 @@ boost::intrusive_ptr<pictor::ImageInterface> PictorImageResourceCache::GetImage(
     {
         return nullptr;
     }
-    boost::intrusive_ptr<pictor::ImageInterface> image = DecodePNG(bytes);
+    boost::intrusive_ptr<pictor::ImageInterface> image = DecodePNG(bytes, inName);
     if (image != nullptr)
         mImages.emplace(key, image);
     return image;

@@ -3,6 +3,8 @@
 
 #include "ryncore/config/Error.h"
 
+#include "../ui/UIState.h"
+
 namespace rynui::utility {
 
 namespace {
@@ -19,6 +21,11 @@ LPCWSTR AsWide(const char16_t* inText)
 } // namespace
 
 ResourceManager::~ResourceManager() = default;
+
+void ResourceManager::SetCursor(std::int32_t inCursorID) const
+{
+    ui::detail::GetUIState().mCursorCalls.emplace_back(this, inCursorID);
+}
 
 OS_ResourceManager::OS_ResourceManager(HINSTANCE inModule) : mModule(inModule) {}
 

@@ -3,6 +3,7 @@
 #include "ryncore/utility/RefCountedObject.h"
 
 #include <cstdint>
+#include <string>
 
 namespace rynui::pictor {
 
@@ -16,6 +17,11 @@ public:
     // The size in pixels; 0 for an image that does not know it.
     virtual std::int32_t GetWidth() const { return 0; }
     virtual std::int32_t GetHeight() const { return 0; }
+    // How a recording surface writes the image in its drawing calls.
+    virtual std::string Describe() const
+    {
+        return "image(" + std::to_string(GetWidth()) + "x" + std::to_string(GetHeight()) + ")";
+    }
 
 protected:
     ImageInterface() = default;

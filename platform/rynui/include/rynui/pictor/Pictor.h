@@ -56,10 +56,15 @@ public:
     // Draws the outlines of inPath with inPen, centred on the figures' edges. An empty
     // handle draws nothing.
     RYNUI_API void StrokePath(const PathP& inPath, const PenP& inPen);
-    // Fills a rectangle (local coordinates) with the brush.
+    // Sets the surface's drawing mode (1: smoothed drawing of the controls).
+    RYNUI_API void SetMode(std::int32_t inMode);
+    // Fills a rectangle (local coordinates) with the brush, or with one colour.
     RYNUI_API void FillRect(const ryncore::geom::FloatRect& inRect, const BrushP& inBrush);
-    // Draws an image with its top-left at inTopLeft.
+    RYNUI_API void FillRect(const ryncore::geom::FloatRect& inRect, const ColorRGBA& inColor);
+    // Draws an image with its top-left at inTopLeft; a null image draws nothing.
     RYNUI_API void DrawImage(const ImageInterface& inImage, const ryncore::geom::FloatPoint& inTopLeft,
+        float inOpacity);
+    RYNUI_API void DrawImage(const ImageInterface* inImage, const ryncore::geom::FloatPoint& inTopLeft,
         float inOpacity);
     // Draws a text left-aligned at x from the baseline y, kept within inWidth; the two
     // options choose how it is aligned and shortened. The font is not recorded.

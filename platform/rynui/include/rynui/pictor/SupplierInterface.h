@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ryncore/geom/PointT.h"
 #include "ryncore/geom/RectT.h"
 #include "ryncore/utility/RefCountedObject.h"
 #include "rynui/pictor/ColorRGBA.h"
@@ -53,6 +54,12 @@ public:
     virtual std::string Describe() const { return "path"; }
     // Adds the outline of a rectangle (local coordinates) as a closed figure.
     virtual void AddRect(const ryncore::geom::FloatRect& inRect) { static_cast<void>(inRect); }
+    // Adds a straight line (local coordinates) as an open figure.
+    virtual void AddLine(const ryncore::geom::FloatPoint& inFrom, const ryncore::geom::FloatPoint& inTo)
+    {
+        static_cast<void>(inFrom);
+        static_cast<void>(inTo);
+    }
     // Adds a rectangle with corners rounded by inRadius as a closed figure.
     virtual void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius)
     {

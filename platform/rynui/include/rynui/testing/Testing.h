@@ -16,12 +16,14 @@
 #include "ryncore/geom/RectT.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace rynui::pictor { class SupplierInterface; }
 namespace rynui::ui { class MouseEvent; class OS_ReceiveData; class UI_SubView; }
 namespace rynui::controls { class UI_ScrollView; }
+namespace rynui::utility { class ResourceManager; }
 
 namespace rynui::testing {
 
@@ -149,5 +151,27 @@ RYNUI_API std::int32_t DeliverDrop(ui::UI_Node* inWindow, const ryncore::geom::F
 // the window has no drop target); not counted for the caller.
 RYNUI_API IDropTarget* OleDropTarget(const ui::UI_Node* inWindow);
 #endif
+
+// Theme, cursors and context menus.
+//
+// What ui::GetIconType answers from now on.
+RYNUI_API void SetIconType(std::int32_t inIconType);
+// One ResourceManager::SetCursor call.
+struct CursorCall
+{
+    const utility::ResourceManager* manager = nullptr;
+    std::int32_t id = 0;
+};
+// Every cursor set so far, oldest first.
+RYNUI_API std::vector<CursorCall> CursorCalls();
+RYNUI_API void ClearCursorCalls();
+// The next context menu answers inCommandID as the user's choice (0: dismissed). Answers
+// are given in the order queued; with none left, the menu is dismissed.
+RYNUI_API void QueueContextMenuAnswer(std::int32_t inCommandID);
+// Called with each context menu as it is shown, and the point it is shown at; an empty
+// function stops the calls.
+RYNUI_API void SetContextMenuInspector(std::function<void(HMENU, const ryncore::geom::FloatPoint&)> inInspector);
+// How many context menus were shown.
+RYNUI_API int ContextMenuCount();
 
 } // namespace rynui::testing

@@ -8,6 +8,10 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+namespace rynui::utility {
+class ResourceManager;
+}
+
 namespace rynui::ui {
 
 // A capture of the mouse started by a node on a press: while it is active every mouse event
@@ -53,6 +57,8 @@ public:
     void EndInputCapture(bool inCancelled);
     // The active capture, or null.
     InputCapture* GetInputCapture() const { return mCapture.get(); }
+    // The library's own resources: its standard cursors among them.
+    const utility::ResourceManager* GetResourceManager() const;
 
 private:
     UI_NodeManager() = default;

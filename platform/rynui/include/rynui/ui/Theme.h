@@ -26,4 +26,8 @@ public:
 // grey, so that drawing code can be checked against it.
 RYNUI_API pictor::ColorRGBA GetColor(std::int32_t inIndex);
 
+// The kind of icons the theme draws (0 ordinary, 1 dimmed); the headless theme answers 0
+// until a test sets another.
+RYNUI_API std::int32_t GetIconType();
+
 } // namespace rynui::ui

@@ -31,6 +31,10 @@ public:
     // matched without regard to case; throws ryncore::Error when there is none.
     virtual std::string GetBinary(const ryncore::UTF16String& inName, const char* inType) const = 0;
 
+    // Shows the mouse cursor of that number: the manager's own cursor resource of that
+    // group id, or one of the library's standard cursors. The headless library records it.
+    void SetCursor(std::int32_t inCursorID) const;
+
 protected:
     ResourceManager() = default;
 };
