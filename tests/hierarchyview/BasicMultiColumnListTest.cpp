@@ -106,11 +106,11 @@ protected:
         }
         return names;
     }
-    IntList::Node* RowOf(int inItem) const
+    IntList::Row* RowOf(int inItem) const
     {
         for (auto row = mList.GetGeometry()->beginDeep(); row != mList.GetGeometry()->endDeep(); ++row)
         {
-            auto* node = dynamic_cast<IntList::Node*>(*row);
+            auto* node = dynamic_cast<IntList::Row*>(*row);
             if (node != nullptr && node->GetItem() == inItem)
                 return node;
         }
@@ -130,7 +130,7 @@ TEST_F(TypedListFixture, AddsItemsUnderTheRootOrTheirParentsRow)
     Add(99, 5);
 
     EXPECT_EQ("r1 r2", Rows());
-    IntList::Node* child = RowOf(21);
+    IntList::Row* child = RowOf(21);
     ASSERT_NE(nullptr, child);
     EXPECT_EQ(RowOf(2), child->GetParent());
     EXPECT_EQ(kCollapsed, RowOf(2)->GetNodeState());
@@ -376,7 +376,7 @@ TEST(BasicMultiColumnListTest, ARowHeldPastItsListNoLongerReachesIt)
         list.AddItem(1, 0, nullptr, nullptr);
         kept = list.GetRootEntry()->GetChildren().front();
     }
-    auto* row = dynamic_cast<IntList::Node*>(kept.get());
+    auto* row = dynamic_cast<IntList::Row*>(kept.get());
     ASSERT_NE(nullptr, row);
     EXPECT_EQ(nullptr, row->GetList());
     EXPECT_EQ(nullptr, row->GetNodeIcon());

@@ -23,17 +23,17 @@ namespace zyl::hierarchyview {
 // item, and supplies as function objects everything the list must know about an item (its
 // cell texts, icon, font, selection node and order) and everything done with the items
 // (double click, context menu, drags, drops, open). T is copyable, ordered by less-than and
-// its value-initialised T () means no item. Each row is a BasicMultiColumnListNode of T.
+// its value-initialised T () means no item. Each row is a BasicMultiColumnListNode of T (Row).
 //
 // Calling order: as BasicMultiColumnListBase (columns, Init), then AddItem.
 template <class T>
 class BasicMultiColumnList : public BasicMultiColumnListBase
 {
 public:
-    using Node = BasicMultiColumnListNode<T>;
-    using CellTextFxn = typename Node::CellTextFxn;
-    using CellTextFxnPtr = typename Node::CellTextFxnPtr;
-    using ImageP = typename Node::ImageP;
+    using Row = BasicMultiColumnListNode<T>;
+    using CellTextFxn = typename Row::CellTextFxn;
+    using CellTextFxnPtr = typename Row::CellTextFxnPtr;
+    using ImageP = typename Row::ImageP;
     using IconFxn = boost::function<ImageP(T inItem)>;
     // Whether inFirst goes before inSecond for the attribute.
     using ItemCompareFxn = boost::function<bool(std::uint32_t inAttribute, T inFirst, T inSecond)>;
@@ -109,7 +109,7 @@ private:
     static bool CompareRows(std::uint32_t inAttribute, const HierarchyEntryBase* inFirst,
         const HierarchyEntryBase* inSecond);
     // This list's row, or null.
-    const Node* OwnRow(const HierarchyEntryBase* inEntry) const;
+    const Row* OwnRow(const HierarchyEntryBase* inEntry) const;
     // Expands or collapses the row when it may.
     void ToggleRow(HierarchyEntryBase* inEntry);
     // The items of the visible selected rows, in row order.
@@ -246,7 +246,7 @@ void BasicMultiColumnList<T>::AddItem(
     if (parent == nullptr)
         return;
     const CellTextFxnPtr& cellText = inCellText != nullptr ? inCellText : mDefaultCellText;
-    HierarchyEntryPtr row(new Node(this, parent, inItem, cellText, inIcon != nullptr ? inIcon : GetDefaultIcon()));
+    HierarchyEntryPtr row(new Row(this, parent, inItem, cellText, inIcon != nullptr ? inIcon : GetDefaultIcon()));
     parent->AddChild(row, false);
     ResizeHierarchy();
     parent->ResortChildren();
@@ -257,7 +257,7 @@ T BasicMultiColumnList<T>::GetItemAtPoint(const ryncore::geom::FloatPoint& inPoi
 {
     if (GetGeometry() == nullptr)
         return T();
-    const Node* row = OwnRow(*GetGeometry()->FindEntry(inPoint));
+    const Row* row = OwnRow(*GetGeometry()->FindEntry(inPoint));
     return row != nullptr ? row->GetItem() : T();
 }
 
@@ -346,8 +346,8 @@ template <class T>
 bool BasicMultiColumnList<T>::CompareRows(
     std::uint32_t inAttribute, const HierarchyEntryBase* inFirst, const HierarchyEntryBase* inSecond)
 {
-    const auto* first = dynamic_cast<const Node*>(inFirst);
-    const auto* second = dynamic_cast<const Node*>(inSecond);
+    const auto* first = dynamic_cast<const Row*>(inFirst);
+    const auto* second = dynamic_cast<const Row*>(inSecond);
     if (first == nullptr || second == nullptr)
         return false;
     const BasicMultiColumnList* list = first->GetList();
@@ -357,9 +357,9 @@ bool BasicMultiColumnList<T>::CompareRows(
 }
 
 template <class T>
-const typename BasicMultiColumnList<T>::Node* BasicMultiColumnList<T>::OwnRow(const HierarchyEntryBase* inEntry) const
+const typename BasicMultiColumnList<T>::Row* BasicMultiColumnList<T>::OwnRow(const HierarchyEntryBase* inEntry) const
 {
-    const auto* row = dynamic_cast<const Node*>(inEntry);
+    const auto* row = dynamic_cast<const Row*>(inEntry);
     return row != nullptr && row->GetList() == this ? row : nullptr;
 }
 
@@ -385,7 +385,7 @@ std::vector<T> BasicMultiColumnList<T>::SelectedVisibleItems()
     selection::Manager* manager = GetSelectionManager();
     for (HierarchyGeometry::iterator row = GetGeometry()->begin(); row != GetGeometry()->end(); ++row)
     {
-        const Node* own = OwnRow(*row);
+        const Row* own = OwnRow(*row);
         if (own != nullptr && own->Selected(manager))
             items.push_back(own->GetItem());
     }
