@@ -1,4 +1,5 @@
 #include "ryncore/utility/ReplaceInString.h"
+#include "ryncore/utility/UTFString.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,31 @@ TEST(ReplaceInString, EveryMarkTakesItsValueOnce)
     };
     for (const auto& test : cases)
         EXPECT_EQ(Replaced(test.text), test.expected);
+}
+
+TEST(ReplaceAllStringInString, ReplacesEveryOccurrenceOnceFromTheLeft)
+{
+    const struct
+    {
+        UTF16String text;
+        UTF16String find;
+        UTF16String replacement;
+        UTF16String expected;
+    } cases[] = {
+        {u"Custom @SETNUM", u"@SETNUM", u"3", u"Custom 3"},
+        {u"@N-@N@N", u"@N", u"12", u"12-1212"},
+        {u"aaa", u"a", u"aa", u"aaaaaa"}, // a replacement is never searched again
+        {u"abab", u"aba", u"x", u"xb"},
+        {u"no mark", u"@N", u"1", u"no mark"},
+        {u"text", u"", u"1", u"text"},
+        {u"", u"@N", u"1", u""},
+    };
+    for (const auto& test : cases)
+    {
+        UTF16String text = test.text;
+        ryncore::utility::ReplaceAllStringInString(text, test.find, test.replacement);
+        EXPECT_EQ(text, test.expected) << ryncore::utility::UTF16to8(test.text);
+    }
 }
 
 } // namespace

@@ -44,4 +44,13 @@ TEST(UTFString, AsciiWidensSevenBitsOnly)
     EXPECT_EQ(AsciiToUTF16(static_cast<const char*>(nullptr)), u"");
 }
 
+TEST(UTFString, NumbersAreWrittenInDecimal)
+{
+    using ryncore::utility::NumberToString;
+    EXPECT_EQ(NumberToString(0), u"0");
+    EXPECT_EQ(NumberToString(12), u"12");
+    EXPECT_EQ(NumberToString(-305), u"-305");
+    EXPECT_EQ(NumberToString(4294967296), u"4294967296");
+}
+
 } // namespace

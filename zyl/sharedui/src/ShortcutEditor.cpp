@@ -11,8 +11,11 @@
 #include "ryncore/config/ClientInfo.h"
 #include "ryncore/config/Localizer.h"
 #include "ryncore/debug/Contract.h"
+#include "ryncore/utility/ReplaceInString.h"
+#include "ryncore/utility/UTFString.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -62,12 +65,11 @@ UTF16String Localize(const char* inKey)
 UTF16String NumberedName(std::size_t inNumber)
 {
     UTF16String text = Localize(kCustomSetWithNumberKey);
-    const UTF16String number = ryncore::utility::AsciiToUTF16(std::to_string(inNumber));
+    const UTF16String number = ryncore::utility::NumberToString(static_cast<std::int64_t>(inNumber));
     const UTF16String mark(kSetNumberMark);
     if (text.find(mark) == UTF16String::npos)
         return text + u" " + number;
-    for (std::size_t at = text.find(mark); at != UTF16String::npos; at = text.find(mark, at + number.size()))
-        text.replace(at, mark.size(), number);
+    ryncore::utility::ReplaceAllStringInString(text, mark, number);
     return text;
 }
 

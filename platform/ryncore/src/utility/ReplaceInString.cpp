@@ -25,4 +25,14 @@ void ReplaceInString(UTF16String& ioText, const UTF16String& inValue0, const UTF
     ioText = std::move(result);
 }
 
+void ReplaceAllStringInString(
+    UTF16String& ioText, const UTF16String& inFind, const UTF16String& inReplacement)
+{
+    if (inFind.empty())
+        return;
+    for (std::size_t at = ioText.find(inFind); at != UTF16String::npos;
+         at = ioText.find(inFind, at + inReplacement.size()))
+        ioText.replace(at, inFind.size(), inReplacement);
+}
+
 } // namespace ryncore::utility

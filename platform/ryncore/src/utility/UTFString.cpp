@@ -1,6 +1,7 @@
 #include "ryncore/utility/UTFString.h"
 
 #include <cstring>
+#include <string>
 
 namespace ryncore::utility {
 
@@ -124,6 +125,11 @@ UTF16String UTF8to16(const UTF8String& inText)
     while (pos < inText.size())
         AppendUTF16(result, DecodeUTF8(inText, pos));
     return result;
+}
+
+UTF16String NumberToString(std::int64_t inNumber)
+{
+    return AsciiToUTF16(std::to_string(inNumber));
 }
 
 } // namespace ryncore::utility

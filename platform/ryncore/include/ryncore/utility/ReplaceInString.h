@@ -13,4 +13,9 @@ RYNCORE_API void ReplaceInString(UTF16String& ioText, const UTF16String& inValue
     const UTF16String& inValue4, const UTF16String& inValue5, const UTF16String& inValue6,
     const UTF16String& inValue7, const UTF16String& inValue8, const UTF16String& inValue9);
 
+// Replaces every occurrence of inFind in ioText by inReplacement, from left to right; the
+// replacement is never searched again. An empty inFind changes nothing.
+RYNCORE_API void ReplaceAllStringInString(
+    UTF16String& ioText, const UTF16String& inFind, const UTF16String& inReplacement);
+
 } // namespace ryncore::utility

@@ -2,6 +2,7 @@
 
 #include "ryncore/Export.h"
 
+#include <cstdint>
 #include <string>
 
 namespace ryncore {
@@ -20,6 +21,9 @@ RYNCORE_API UTF16String AsciiToUTF16(const std::string& inText);
 // Converts between the two encodings; malformed sequences become U+FFFD.
 RYNCORE_API UTF8String UTF16to8(const UTF16String& inText);
 RYNCORE_API UTF16String UTF8to16(const UTF8String& inText);
+
+// The number in decimal digits, with a leading '-' when it is negative.
+RYNCORE_API UTF16String NumberToString(std::int64_t inNumber);
 
 } // namespace utility
 } // namespace ryncore
