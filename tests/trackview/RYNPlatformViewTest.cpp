@@ -615,6 +615,16 @@ TEST_F(RYNPlatformViewScrollTest, DataSizeLeavesOutOnlyTheShownBars)
     EXPECT_EQ(Text(mView->DataSize()), "284,184");
 }
 
+TEST_F(RYNPlatformViewScrollTest, DataSizeDividesByTheFactorAndScaleRoundedToFloat)
+{
+    mTrack->ResizeDataSize(FloatPoint(10.0f, 10.0f), false);
+    mTrack->SetCoordScaleRange(1.0f, 4.0f);
+    mTrack->SetCoordScale(3.0f, false, FloatPoint(-1.0f, -1.0f));
+    mTrack->SetCoordFactor(FloatPoint(0.1f, 1.0f), false, FloatPoint(-1.0f, -1.0f));
+    // 0.1f × 3 rounds up to 0.3f; dividing by the unrounded product would give 1000.
+    EXPECT_EQ(mView->DataSize().x, 999.99993896484375f);
+}
+
 TEST_F(RYNPlatformViewScrollTest, ContentThatFitsPullsXBackAtEqualSizeButYOnlyWhenSmaller)
 {
     // Content exactly as large as the frame on both axes: x is forced to 0, y is kept (and

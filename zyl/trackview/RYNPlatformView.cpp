@@ -26,6 +26,7 @@ using ryncore::geom::FloatPoint;
 using ryncore::geom::FloatRect;
 using ryncore::geom::IntPoint;
 using ryncore::geom::ToNearestInt;
+using ryncore::geom::detail::Stored;
 using ryncore::utility::ModifierFlags;
 using rynui::ui::MouseEvent;
 
@@ -303,8 +304,8 @@ FloatPoint RYNPlatformView::DataSize() const
         return size;
     const FloatPoint factor = GetTrackView()->GetCoordFactor();
     const float scale = GetTrackView()->GetCoordScale();
-    const float kx = factor.x * scale;
-    const float ky = factor.y * scale;
+    const float kx = Stored(factor.x * scale);
+    const float ky = Stored(factor.y * scale);
     return FloatPoint(size.x / kx, size.y / ky);
 }
 
