@@ -22,6 +22,8 @@ inline constexpr std::int32_t kLayoutNotAnArchive = 1;
 inline constexpr std::int32_t kLayoutUnknownClass = 2;
 inline constexpr std::int32_t kLayoutBadSection = 3;
 inline constexpr std::int32_t kLayoutBadChild = 4;
+// A dialog's layout that builds no node.
+inline constexpr std::int32_t kLayoutEmpty = 5;
 
 // Makes the node for a class name that no adapter knows, or null.
 using CustomNodeFactory = boost::function<UI_NodeP(const ryncore::UTF16String&)>;
