@@ -1,3 +1,4 @@
+#include "rynui/LayoutTestSupport.h"
 #include "sharedui/UIMultiTreeListTestSupport.h"
 
 #include "zyl/selection/Manager.h"
@@ -5,7 +6,6 @@
 #include "ryncore/config/Error.h"
 #include "ryncore/config/Localizer.h"
 #include "ryncore/proplist/PropList.h"
-#include "ryncore/proplist/PropListXML.h"
 #include "rynui/ui/UI_NodeAdapterBase.h"
 #include "rynui/ui/UI_NodeBuilder.h"
 
@@ -209,31 +209,10 @@ TEST(UIMultiTreeListAdapter, ANodeOfAnotherClassIsAnInvalidTypeConversion)
 // A layout holding one list under the id "FilesList", in a plain view.
 std::string FilesLayout()
 {
-    PropList node;
-    node.SetValue("adapter", "zyl::UIMultiTreeList");
-    PropList& sections = node.NewSubList("sections");
-    sections.SetValue("count", 2);
     PropList own;
-    own.SetValue("sectionName", "zyl::UIMultiTreeList");
     own.SetValue("columns", std::vector<std::u16string>{u"Name", u"Size", u"Type", u"Date Modified"});
     own.SetValue("headerHeight", 17.0f);
-    sections.SetValue("section-0", own);
-    PropList base;
-    base.SetValue("sectionName", "UI_Node");
-    base.SetValue("id", "FilesList");
-    base.SetValue("localRect", std::vector<float>{0.0f, 0.0f, 300.0f, 200.0f});
-    sections.SetValue("section-1", base);
-    PropList root;
-    root.SetValue("adapter", "UI_SubView");
-    PropList& children = root.NewSubList("children");
-    children.SetValue("count", 1);
-    children.SetValue("child-0", node);
-    PropList archive;
-    archive.SetValue("UINodeArchive", 1);
-    archive.SetValue("root", root);
-    std::string xml;
-    ryncore::proplist::utils::WritePropListToBuffer(archive, xml);
-    return xml;
+    return layouttest::OneNodeLayout("zyl::UIMultiTreeList", own, "FilesList", {0.0f, 0.0f, 300.0f, 200.0f});
 }
 
 // A host that never calls Init again selects rows in the hierarchy the layout left.
