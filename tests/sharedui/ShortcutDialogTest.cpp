@@ -190,6 +190,7 @@ TEST_F(ShortcutDialogTest, CancelRestoresTheTableAndTheNameButKeepsTheNewSet)
 {
     WriteSet("Mine.xml", kCopyOnKKeyMap);
     KeyCommandManager::Get().LoadKeyMappingsFromBuffer(kDefaultKeyMap);
+    KeyCommandManager::Get().AddKeyMapping(kPaste, Char(u'P'), 0, KeyboardEvent::kKeyDown, "Document", false);
     Open(u"Mine");
     EXPECT_EQ(SetPopup().GetValue(), 1);
     const std::int32_t result = Run(
@@ -206,6 +207,9 @@ TEST_F(ShortcutDialogTest, CancelRestoresTheTableAndTheNameButKeepsTheNewSet)
     EXPECT_EQ(result, rynui::ui::kDialogCancel);
     EXPECT_EQ(mDialog->GetCurrentShortcutSetName(), u"Mine");
     EXPECT_EQ(ShortcutsOf(kCopy), std::vector<std::string>{"Ctrl+C"}); // as before the dialog
+    std::string whole;
+    KeyCommandManager::Get().SaveAllKeyMappingsToBuffer(whole);
+    EXPECT_NE(whole.find("<ctx>Document</ctx>"), std::string::npos); // the context's key too
     EXPECT_TRUE(HasSet("Other.xml"));
     EXPECT_EQ(ReadSet("Mine.xml"), kCopyOnKKeyMap);
 }
