@@ -40,7 +40,7 @@ class TreeListGeometryFixture : public ::testing::Test
 protected:
     TreeListGeometryFixture()
     {
-        mList.mColumns = {{5, 60.0f}, {6, 40.0f}};
+        mList.SetColumns({{5, 60.0f}, {6, 40.0f}});
         auto* root = new SelectableEntry("root", nullptr);
         mList.mNextRoot = root;
         mA = AddSelectable(*root, "a");
@@ -218,7 +218,7 @@ TEST_F(TreeListGeometryFixture, FindEntryGivesTheUpperRowOnABoundary)
 TEST_F(TreeListGeometryFixture, RowsNarrowByTenPerLevelFromTheTotalColumnWidth)
 {
     TestTreeList shown(mViews.mTrack, false);
-    shown.mColumns = {{5, 200.0f}, {6, 100.0f}};
+    shown.SetColumns({{5, 200.0f}, {6, 100.0f}});
     shown.mNextRoot = mList.mNextRoot;
     shown.BuildHierarchy();
     const auto& geometry = dynamic_cast<const TreeListGeometry&>(*shown.GetGeometry());

@@ -133,7 +133,7 @@ protected:
         auto* root = new SelectableEntry("root", nullptr);
         mEntry = new IconEntry("abcdef", root);
         root->AddChild(HierarchyEntryPtr(mEntry), false);
-        mList.mColumns = {{5, 100.0f}, {6, 50.0f}};
+        mList.SetColumns({{5, 100.0f}, {6, 50.0f}});
         mList.mNextRoot = root;
         mList.BuildHierarchy();
     }
@@ -185,7 +185,7 @@ TEST_F(TreeListRowFixture, TheHighlightIsCutAtTheFirstColumnsEdge)
 {
     EXPECT_EQ(Text(Row(false, true, FloatPoint(0.0f, 19.0f))->GetHighlightRect()), "3,19,43.6,16");
 
-    mList.mColumns[0].second = 30.0f;
+    mList.SetColumnWidth(0, 30.0f);
     EXPECT_EQ(Text(Row(false, true, FloatPoint(0.0f, 19.0f))->GetHighlightRect()), "3,19,24,16");
 }
 

@@ -161,55 +161,14 @@ public:
     {
     }
 
-    std::uint16_t GetNumberOfColumns() override { return static_cast<std::uint16_t>(mColumns.size()); }
-    float GetColumnWidth(std::uint16_t inColumn) override
+    // Replaces the columns by untitled ones of no minimum width and no compare function.
+    void SetColumns(const std::vector<std::pair<std::uint32_t, float>>& inColumns)
     {
-        return inColumn < mColumns.size() ? mColumns[inColumn].second : 0.0f;
+        while (GetNumberOfColumns() > 0)
+            RemoveColumn(0);
+        for (const auto& column : inColumns)
+            InsertColumn(column.first, column.second, 0.0f, nullptr, CompareFxnPtr());
     }
-    std::uint32_t GetColumnAttr(std::uint16_t inColumn) override
-    {
-        return inColumn < mColumns.size() ? mColumns[inColumn].first : 0;
-    }
-    bool GetColumnHitByPoint(const FloatPoint& inPoint, std::uint16_t& outColumn) override
-    {
-        float start = 0.0f;
-        for (std::uint16_t column = 0; column < mColumns.size(); ++column)
-        {
-            const float width = mColumns[column].second;
-            if (start <= inPoint.x && inPoint.x <= start + width)
-            {
-                outColumn = column;
-                return true;
-            }
-            start += width;
-        }
-        return false;
-    }
-    float GetTotalColumnWidth() override
-    {
-        float total = 0.0f;
-        for (const auto& column : mColumns)
-            total += column.second;
-        return total;
-    }
-    // The column's start less 2, as wide as the text (cut at the column less 5) plus 4.
-    FloatRect GetTextBoundingRect(const TreeRowGeometry& inRow, const HierarchyEntryBase* inEntry,
-        std::uint16_t inColumn) override
-    {
-        FloatRect rect = inRow.GetRowRect();
-        if (inColumn >= mColumns.size())
-            return rect;
-        float start = 0.0f;
-        for (std::uint16_t column = 0; column < inColumn; ++column)
-            start += mColumns[column].second;
-        const float text = 6.6f * static_cast<float>(NameOf(inEntry).size());
-        const float width = mColumns[inColumn].second;
-        rect.x = start - 2.0f;
-        rect.width = (text <= width ? text : width - 5.0f) + 4.0f;
-        return rect;
-    }
-
-    std::vector<std::pair<std::uint32_t, float>> mColumns;
 
 protected:
     std::unique_ptr<TreeRowGeometryFactory> CreateRowGeometryFactory() override

@@ -1,3 +1,5 @@
+#include "rynui/LayoutTestSupport.h"
+
 #include "zyl/trackview/PlatformScrollView.h"
 #include "zyl/trackview/RYNPlatformView.h"
 #include "zyl/trackview/TrackView.h"
@@ -158,29 +160,7 @@ TEST(RYNPlatformViewAdapter, MakesAShownScrollViewAroundAShownViewWithAFixedScal
 // A layout whose root holds a platform view under the id "tracks".
 std::string TracksLayout()
 {
-    PropList node;
-    node.SetValue("adapter", "zyl::RYNPlatformView");
-    PropList& sections = node.NewSubList("sections");
-    sections.SetValue("count", 2);
-    PropList own;
-    own.SetValue("sectionName", "zyl::RYNPlatformView");
-    sections.SetValue("section-0", own);
-    PropList base;
-    base.SetValue("sectionName", "UI_Node");
-    base.SetValue("id", "tracks");
-    base.SetValue("localRect", std::vector<float>{0.0f, 0.0f, 300.0f, 200.0f});
-    sections.SetValue("section-1", base);
-    PropList root;
-    root.SetValue("adapter", "UI_SubView");
-    PropList& children = root.NewSubList("children");
-    children.SetValue("count", 1);
-    children.SetValue("child-0", node);
-    PropList archive;
-    archive.SetValue("UINodeArchive", 1);
-    archive.SetValue("root", root);
-    std::string xml;
-    ryncore::proplist::utils::WritePropListToBuffer(archive, xml);
-    return xml;
+    return layouttest::OneNodeLayout("zyl::RYNPlatformView", PropList(), "tracks", {0.0f, 0.0f, 300.0f, 200.0f});
 }
 
 // The overlay its owner installs once the view is built: it counts the presses it is asked about.

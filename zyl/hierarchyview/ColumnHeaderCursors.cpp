@@ -1,5 +1,7 @@
 #include "ColumnHeaderCursors.h"
 
+#include "zyl/hierarchyview/MultiColumnView.h"
+#include "zyl/hierarchyview/TreeControlBase.h"
 #include "zyl/utility/ResourceAccess.h"
 
 #include "rynui/ui/InputCapture.h"
@@ -18,10 +20,10 @@ void SetOwnCursor(std::int32_t inCursorID)
         manager->SetCursor(inCursorID);
 }
 
-// No list type of the framework is a tree control yet.
-trackview::TrackView* ListTrackViewOf(MultiColumnView*)
+trackview::TrackView* ListTrackViewOf(MultiColumnView* inView)
 {
-    return nullptr;
+    const auto* list = dynamic_cast<TreeControlBase*>(inView);
+    return list != nullptr ? list->GetTrackView() : nullptr;
 }
 
 } // namespace zyl::hierarchyview::detail

@@ -74,7 +74,9 @@ public:
 
     // Overlay.
     //
-    // Draws the rows meeting inDataRect; a control never sized yet sizes itself first.
+    // Draws the background, the rows meeting inDataRect (refilling the row cache), then the
+    // shadow, border, drag-select marquee and view drop feedback. A control never sized yet
+    // sizes itself first; a surface without a supplier gets nothing.
     void DoImageRect(const ryncore::geom::FloatRect& inDataRect, rynui::pictor::Pictor& ioPictor) const override;
     // With a drag over the view: DoServeDropTracker. Otherwise a new arrow tracker, for
     // presses and hovers alike.
@@ -229,7 +231,8 @@ protected:
     virtual boost::intrusive_ptr<rynui::pictor::ImageInterface> GetUnExpandedTwisty() const;
     // The attribute whose cell text type-to-find matches; 0 by default.
     virtual std::uint32_t GetTypeAheadID() const;
-    // Drop feedback of a row, and of the view as a whole.
+    // Drop feedback of a row, and of the view as a whole, as the drag feedback type says:
+    // a rounded target rectangle, or an insertion marker; other types draw nothing.
     virtual void DoDrawItemDropFeedback(rynui::pictor::Pictor& ioPictor, const TreeRowGeometry& inRow) const;
     virtual void DoDrawViewDropFeedback(rynui::pictor::Pictor& ioPictor) const;
     // The tracker for a drag over the view; none by default, so drops are refused.
@@ -277,6 +280,23 @@ private:
     void DropRowCache();
     // Scrolls vertically so that inRect's rows show; its x and width are not looked at.
     void RevealRowVertically(ryncore::geom::FloatRect inRect) const;
+
+    // Drawing, layer by layer (TreeControlDrawing.cpp).
+    //
+    // The rows from the cached one at inDataRect's top down to the first reaching below it,
+    // refilling the row cache; false when there is no factory, and so nothing more to draw.
+    bool DrawRows(const ryncore::geom::FloatRect& inDataRect, const ryncore::geom::FloatRect& inVisible,
+        rynui::pictor::Pictor& ioPictor) const;
+    // One row in inRowArea (widened to the view), clipped to it; nothing without a row geometry.
+    void DrawRow(const HierarchyGeometry::iterator& inRow, const ryncore::geom::FloatRect& inRowArea,
+        const ryncore::geom::FloatRect& inDataRect, const rynui::pictor::PenP& inSeparator,
+        rynui::pictor::Pictor& ioPictor) const;
+    // The twisty, the focus marquee and the drop feedback of a drawn row.
+    void DrawRowMarks(const TreeRowGeometry& inRow, rynui::pictor::Pictor& ioPictor) const;
+    // The shadow, the border, the drag-select marquee and the view's drop feedback.
+    void DrawViewMarks(const ryncore::geom::FloatRect& inVisible, rynui::pictor::Pictor& ioPictor) const;
+    // The named twisty image of the library's resources, or null.
+    boost::intrusive_ptr<rynui::pictor::ImageInterface> GetTwisty(const char* inName) const;
 
     HierarchyEntryPtr mRootEntry;
     bool mHideRoot;

@@ -301,6 +301,19 @@ typedef HANDLE HGLOBAL;
 #define RT_RCDATA MAKEINTRESOURCEW(10)
 #define RT_GROUP_CURSOR MAKEINTRESOURCEW(12)
 
+// Locales and text comparison.
+typedef DWORD LCID;
+
+#define LOCALE_USER_DEFAULT 0x0400
+#define LOCALE_SYSTEM_DEFAULT 0x0800
+#define NORM_IGNORECASE 0x00000001
+#define NORM_IGNOREKANATYPE 0x00010000
+#define NORM_IGNOREWIDTH 0x00020000
+#define CSTR_LESS_THAN 1
+#define CSTR_EQUAL 2
+#define CSTR_GREATER_THAN 3
+#define ERROR_INVALID_FLAGS 1004
+
 #define GET_MODULE_HANDLE_EX_FLAG_PIN 0x00000001
 #define GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT 0x00000002
 #define GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS 0x00000004
@@ -317,6 +330,10 @@ WIN32_STANDIN_API DWORD WINAPI GetLogicalDriveStringsW(DWORD nBufferLength, LPWS
 WIN32_STANDIN_API BOOL WINAPI GetVolumeInformationW(LPCWSTR lpRootPathName, LPWSTR lpVolumeNameBuffer,
     DWORD nVolumeNameSize, LPDWORD lpVolumeSerialNumber, LPDWORD lpMaximumComponentLength,
     LPDWORD lpFileSystemFlags, LPWSTR lpFileSystemNameBuffer, DWORD nFileSystemNameSize);
+
+// kernel32: text comparison
+WIN32_STANDIN_API int WINAPI CompareStringW(LCID Locale, DWORD dwCmpFlags, LPCWSTR lpString1, int cchCount1,
+    LPCWSTR lpString2, int cchCount2);
 
 // kernel32: modules and their resources
 WIN32_STANDIN_API BOOL WINAPI GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule);

@@ -63,6 +63,13 @@ public:
     {
         mParts.push_back("line(" + Components({inFrom.x, inFrom.y, inTo.x, inTo.y}) + ")");
     }
+    void AddPolygon(const ryncore::geom::FloatPoint* inPoints, std::size_t inCount) override
+    {
+        std::string points;
+        for (std::size_t i = 0; i < inCount; ++i)
+            points += (i == 0 ? "" : ",") + Components({inPoints[i].x, inPoints[i].y});
+        mParts.push_back("polygon(" + points + ")");
+    }
     void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius) override
     {
         mParts.push_back(

@@ -4,6 +4,7 @@
 #include "rynui/pictor/SupplierInterface.h"
 #include "rynui/utility/SharedPImpl.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The drawing handles: values that share a font, brush, path or pen made by a surface's
@@ -70,6 +71,18 @@ public:
     {
         if (Get() != nullptr)
             Get()->AddRect(inRect);
+    }
+    // Adds an open straight line; an empty handle stays empty.
+    void AddLine(const ryncore::geom::FloatPoint& inFrom, const ryncore::geom::FloatPoint& inTo)
+    {
+        if (Get() != nullptr)
+            Get()->AddLine(inFrom, inTo);
+    }
+    // Adds a closed polygon; an empty handle stays empty.
+    void AddPolygon(const ryncore::geom::FloatPoint* inPoints, std::size_t inCount)
+    {
+        if (Get() != nullptr)
+            Get()->AddPolygon(inPoints, inCount);
     }
 };
 

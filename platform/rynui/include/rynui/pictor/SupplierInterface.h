@@ -60,6 +60,12 @@ public:
         static_cast<void>(inFrom);
         static_cast<void>(inTo);
     }
+    // Adds the polygon through inCount points (local coordinates) as a closed figure.
+    virtual void AddPolygon(const ryncore::geom::FloatPoint* inPoints, std::size_t inCount)
+    {
+        static_cast<void>(inPoints);
+        static_cast<void>(inCount);
+    }
     // Adds a rectangle with corners rounded by inRadius as a closed figure.
     virtual void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius)
     {
