@@ -323,7 +323,7 @@ TEST_F(TreeDrawingFixture, DropFeedbackTakesTheShapeOfItsTypeForTheRowAndTheView
 TEST_F(TreeDrawingFixture, ATreeListDrawsNoFocusMarqueeAndFlatRowsNoTwisty)
 {
     TestTreeList list(mViews.mTrack, true);
-    list.mColumns = {{0, 60.0f}};
+    list.SetColumns({{0, 60.0f}});
     list.mNextRoot = mRoot;
     list.BuildHierarchy();
     list.SetFocusItem(mB, false);

@@ -298,6 +298,28 @@ private:
     // The named twisty image of the library's resources, or null.
     boost::intrusive_ptr<rynui::pictor::ImageInterface> GetTwisty(const char* inName) const;
 
+    // Keys and type-to-find (TreeControlKeys.cpp).
+    //
+    // A key-down, by its Win32 virtual-key code (negative: extended).
+    bool KeyDown(std::int16_t inCode);
+    // Adds the typed characters to the type-ahead text and searches with it.
+    bool TypeCharacters(const rynui::ui::KeyboardEvent& inEvent);
+    // Searches with the type-ahead text, then gives the typist another 0.95 seconds.
+    bool SearchTypeAheadText();
+    void StopTypeAheadTimer();
+    void RestartTypeAheadTimer();
+    // Collects the visible selected entries, redrawing their labels, and finds the row a
+    // keyboard move starts from.
+    struct KeyMoveAnchor;
+    KeyMoveAnchor FindKeyMoveAnchor(HierarchyEntryVector& outSelected);
+    // The end of a keyboard move to inTarget: the listed entries and the target flip, so
+    // that only the target stays selected; with inMoved the focus follows it and inOldFocus
+    // is redrawn. inTargetLabel is revealed and redrawn across the view, first aligned to a
+    // row height when inAlignToRow.
+    void FinishKeyMove(HierarchyEntryVector& ioToggled, HierarchyEntryBase* inTarget,
+        ryncore::geom::FloatRect inTargetLabel, bool inMoved, const ryncore::geom::FloatRect& inOldFocus,
+        bool inAlignToRow);
+
     HierarchyEntryPtr mRootEntry;
     bool mHideRoot;
     std::uint16_t mIndent;

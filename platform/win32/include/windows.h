@@ -402,6 +402,10 @@ WIN32_STANDIN_API BOOL WINAPI RemoveMenu(HMENU hMenu, UINT uPosition, UINT uFlag
 // user32: message boxes
 WIN32_STANDIN_API int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
 
+// user32: case mapping, in place; a character whose lower case would change the text's
+// length is left as it is
+WIN32_STANDIN_API DWORD WINAPI CharLowerBuffW(LPWSTR lpsz, DWORD cchLength);
+
 // ole32
 WIN32_STANDIN_API HRESULT WINAPI OleInitialize(LPVOID pvReserved);
 WIN32_STANDIN_API VOID WINAPI OleUninitialize(void);
