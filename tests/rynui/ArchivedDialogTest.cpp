@@ -8,12 +8,15 @@
 #include "rynui/testing/Testing.h"
 #include "rynui/ui/KeyboardEvent.h"
 #include "rynui/ui/UI_ArchivedDialog.h"
+#include "rynui/ui/UI_NodeAdapterBase.h"
 #include "rynui/utility/ResourceManager.h"
 
 #include "ryncore/config/Error.h"
 #include "ryncore/utility/DynamicCastOrThrow.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -235,6 +238,67 @@ TEST_F(ArchivedDialogTest, TypingIntoAComboOrAnEditSendsTypedThenCommitted)
     }
     EXPECT_EQ(dialog->GetNodeForIDAs<UI_Popup>("Choice")->GetValueString(), u"typed");
     EXPECT_EQ(dialog->GetNodeForIDAs<UI_TextEdit>("Edit")->GetText(), u"typed");
+}
+
+// What an adapter writes of a built node, read into a fresh node, gives the same node.
+TEST_F(ArchivedDialogTest, WhatTheControlsAdaptersWriteReadsBack)
+{
+    const DialogP dialog = MakeDialog();
+    const struct
+    {
+        const char* id;
+        const char* className;
+        std::function<std::string(const UI_Node&)> describe;
+    } cases[] = {
+        {"Label", "UI_StaticText",
+            [](const UI_Node& inNode) {
+                const auto& label = dynamic_cast<const rynui::controls::UI_StaticText&>(inNode);
+                return ryncore::utility::UTF16to8(label.GetText()) + std::to_string(label.GetAlignment());
+            }},
+        {"Choice", "UI_Popup",
+            [](const UI_Node& inNode) {
+                const auto& popup = dynamic_cast<const UI_Popup&>(inNode);
+                std::string text = std::to_string(popup.GetPopupType());
+                for (std::int32_t index = 0; index < popup.GetItemCount(); ++index)
+                    text += "," + ryncore::utility::UTF16to8(popup.GetItemString(index));
+                return text;
+            }},
+        {"Choice", "UI_ControlView",
+            [](const UI_Node& inNode) {
+                return ryncore::utility::UTF16to8(dynamic_cast<const UI_Popup&>(inNode).GetToolTip());
+            }},
+        {"OK", "UI_TextButton",
+            [](const UI_Node& inNode) {
+                return ryncore::utility::UTF16to8(dynamic_cast<const UI_TextButton&>(inNode).GetText());
+            }},
+        {"Edit", "UI_TextEdit",
+            [](const UI_Node& inNode) {
+                return ryncore::utility::UTF16to8(dynamic_cast<const UI_TextEdit&>(inNode).GetText());
+            }},
+        {"root", "UI_LayoutView",
+            [](const UI_Node& inNode) {
+                const auto& view = dynamic_cast<const rynui::controls::UI_LayoutView&>(inNode);
+                return std::to_string(view.IsVertical()) + std::to_string(view.ScalesChildren());
+            }},
+        {"Choice", "UI_SubView",
+            [](const UI_Node& inNode) {
+                return std::to_string(dynamic_cast<const rynui::ui::UI_SubView&>(inNode).UI_GetEdgeBinding());
+            }},
+    };
+    for (const auto& test : cases)
+    {
+        const UI_NodeP built = dialog->GetNodeForID(test.id);
+        const rynui::ui::UI_NodeAdapterBase* adapter = rynui::ui::UI_NodeAdapterBase::Find(test.className);
+        ASSERT_NE(adapter, nullptr) << test.className;
+        ryncore::proplist::PropList section;
+        adapter->WriteSection(built, section);
+        // A section of a base class is read into a fresh node of the built node's class.
+        const UI_NodeP copy = adapter->IsAbstract() || dynamic_cast<UI_Popup*>(built.get()) != nullptr
+            ? UI_NodeP(new UI_Popup)
+            : adapter->CreateNode();
+        adapter->ReadSection(copy, section);
+        EXPECT_EQ(test.describe(*copy), test.describe(*built)) << test.className;
+    }
 }
 
 TEST(UI_Popup, ValueAndTextFollowTheChosenItem)

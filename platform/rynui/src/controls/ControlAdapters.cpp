@@ -1,5 +1,5 @@
 #include "ControlAdapters.h"
-#include "LayoutText.h"
+#include "rynui/ui/UI_NodeBuilder.h"
 
 #include "rynui/controls/UI_ControlView.h"
 #include "rynui/controls/UI_LayoutView.h"
@@ -53,7 +53,7 @@ bool ReadText(const PropList& inSection, const char* inKey, ryncore::UTF16String
 {
     if (!inSection.GetValue(inKey, outText))
         return false;
-    outText = LayoutText(outText);
+    outText = ui::LocalizeLayoutText(outText);
     return true;
 }
 
@@ -96,7 +96,7 @@ void ReadPopup(UI_Popup& ioPopup, const PropList& inSection)
     std::vector<ryncore::UTF16String> items;
     inSection.GetValue("items", items);
     for (const ryncore::UTF16String& item : items)
-        ioPopup.AddItem(LayoutText(item));
+        ioPopup.AddItem(ui::LocalizeLayoutText(item));
     if (!items.empty())
         ioPopup.SetValue(0);
 }

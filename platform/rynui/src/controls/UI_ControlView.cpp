@@ -2,7 +2,7 @@
 
 #include "rynui/ui/UI_NodeAdapterBase.h"
 
-#include "LayoutText.h"
+#include "rynui/ui/UI_NodeBuilder.h"
 
 #include "ryncore/debug/Contract.h"
 
@@ -39,7 +39,7 @@ public:
         ryncore::UTF16String text;
         auto* control = dynamic_cast<UI_ControlView*>(inNode.get());
         if (control != nullptr && inSection.GetValue("toolTip", text))
-            control->SetToolTip(detail::LayoutText(text));
+            control->SetToolTip(ui::LocalizeLayoutText(text));
     }
 };
 
