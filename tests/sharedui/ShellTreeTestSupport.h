@@ -122,12 +122,13 @@ public:
             ryncore::testsupport::WriteAll(mTemp.Path() / file, "x");
     }
 
+    // inPath with '/' between its parts, as the tree writes the full path.
     Dir Folder(const std::string& inPath) const { return Dir(Path(inPath)); }
-    ryncore::UTF16String Path(const std::string& inPath) const
+    ryncore::UTF16String Path(const std::string& inPath) const { return ryncore::utility::UTF8to16(Path8(inPath)); }
+    std::string Path8(const std::string& inPath) const
     {
-        return ryncore::utility::UTF8to16((mTemp.Path() / inPath).u8string());
+        return (mTemp.Path() / inPath).make_preferred().u8string();
     }
-    std::string Path8(const std::string& inPath) const { return (mTemp.Path() / inPath).u8string(); }
 
 #if !defined(_WIN32)
     // The stand-in shell answers with these folders and volumes.

@@ -20,7 +20,7 @@ class UIShellEntries : public ShellTreeFixture
 {
 };
 
-TEST_F(UIShellEntries, AFolderListsItsSubFoldersThenItsFilesAndOpensAsTheSettingsSay)
+TEST_F(UIShellEntries, AFolderListsItsSubFoldersThenItsFilesAndRecordsItsOpening)
 {
     MakeFolderTree();
     EXPECT_EQ(Shape(Root()), "Desktop[Alpha, notes.txt]");

@@ -75,6 +75,40 @@ TEST_F(UIShellTrackViewTest, PlainColoursAndRowsOf18ShowTheRootAndIndentBy10)
     EXPECT_FALSE(colourful->HasCustomSelectionColor());
 }
 
+TEST_F(UIShellTrackViewTest, PaintsWhiteWithBlackLabelsAGreySelectionAndItsOwnTwistiesWithoutLines)
+{
+    MakeFolderTree();
+    mTree->SelectEntry(Child(Root(), "Alpha"), false);
+    rynui::pictor::RecordingSupplier supplier;
+    rynui::pictor::Pictor pictor({}, &supplier);
+    mPair->mTrack->ImageRect(FloatRect(0.0f, 0.0f, 100.0f, 100.0f), pictor);
+    const std::vector<std::string> calls = pictor.GetRecordedCalls();
+    const auto has = [&calls](const std::string& inStart) {
+        return std::any_of(calls.begin(), calls.end(),
+            [&inStart](const std::string& inCall) { return inCall.compare(0, inStart.size(), inStart) == 0; });
+    };
+    EXPECT_TRUE(has("FillRect(0,0,100,100, color(1,1,1,1))"));
+    EXPECT_TRUE(has("DrawImage(image(UIShell_Expand,16x16), 1,1, 1)"));
+    EXPECT_TRUE(has("DrawImage(image(UIShell_Collapse,16x16), 11,19, 1)"));
+    EXPECT_TRUE(has("DrawImage(image(UIShell_GenericFile,16x16)"));
+    EXPECT_TRUE(has("FillRect(48,20,33,16, brush(0.419608,0.419608,0.419608,1))"));
+    EXPECT_TRUE(has("DrawString(\"Alpha\", 48,31.3, 0, 2, 33, brush(0,0,0,1))"));
+    EXPECT_FALSE(has("StrokePath(path(line"));
+}
+
+TEST_F(UIShellTrackViewTest, RowsRememberedFromAPaintAreForgottenWhenAFolderCloses)
+{
+    MakeFolderTree();
+    Child(Root(), "Alpha")->SetNodeState(kExpanded);
+    // A view without a surface of its own yet lays nothing out, but can be painted.
+    mPair->mView.mHasSurface = false;
+    rynui::pictor::RecordingSupplier supplier;
+    rynui::pictor::Pictor pictor({}, &supplier);
+    mPair->mTrack->ImageRect(FloatRect(0.0f, 0.0f, 100.0f, 100.0f), pictor);
+    Child(Root(), "Alpha")->SetNodeState(kCollapsed);
+    EXPECT_EQ(*mTree->FindEntryInCache(FloatPoint(20.0f, 60.0f)), Root());
+}
+
 TEST_F(UIShellTrackViewTest, FileTypesPickTheFilesShownByTheirExtensionAsWritten)
 {
     MakeFolderTree();

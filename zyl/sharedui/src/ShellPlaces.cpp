@@ -4,8 +4,9 @@
 
 #include "ryncore/config/Localizer.h"
 
-#include <shlobj.h>
 #include <windows.h>
+// After windows.h, which Windows' own shlobj.h needs.
+#include <shlobj.h>
 
 namespace zyl::sharedui::shellplaces {
 

@@ -10,6 +10,8 @@
 
 #include "ryncore/config/Localizer.h"
 
+#include <windows.h>
+// After windows.h, which Windows' own shlobj.h needs.
 #include <shlobj.h>
 
 namespace zyl::sharedui {
