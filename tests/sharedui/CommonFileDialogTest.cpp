@@ -280,6 +280,7 @@ TEST_F(CommonFileDialogTest, ACommittedNameIsTypedAndAddedUnlessAnItemMatchesItW
         {u"REPORT.TXT", 1, 0, u"Report.txt"},    // the item whatever the case
         {u"Rep", 2, 1, u"Rep"},                  // matched in part only
         {u"report.txt.bak", 3, 2, u"report.txt.bak"},
+        {u"rep", 3, 1, u"Rep"},    // a whole match, though an earlier item begins with it
     };
     for (const Case& c : cases)
     {

@@ -27,16 +27,23 @@ bool StartsWithIgnoringCase(const ryncore::UTF16String& inItem, const ryncore::U
 std::int32_t UI_Popup::FindStringCaseInsensitive(const ryncore::UTF16String& inText,
     std::int32_t& outMatchedLength) const
 {
-    outMatchedLength = 0;
+    std::int32_t found = -1;
     for (std::int32_t index = 0; index < GetItemCount(); ++index)
     {
-        if (StartsWithIgnoringCase(mItems[static_cast<std::size_t>(index)], inText))
+        const ryncore::UTF16String& item = mItems[static_cast<std::size_t>(index)];
+        if (!StartsWithIgnoringCase(item, inText))
+            continue;
+        if (found < 0)
+            found = index;
+        // A whole match wins over an earlier item that only begins with the text.
+        if (item.size() == inText.size())
         {
-            outMatchedLength = static_cast<std::int32_t>(inText.size());
-            return index;
+            found = index;
+            break;
         }
     }
-    return -1;
+    outMatchedLength = found < 0 ? 0 : static_cast<std::int32_t>(inText.size());
+    return found;
 }
 
 } // namespace rynui::controls
