@@ -7,6 +7,7 @@
 #include "ryncore/filesupport/File.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace zyl::sharedui {

@@ -5,7 +5,6 @@
 #include "rynui/controls/UI_ScrollView.h"
 #include "rynui/ui/UI_NodeAdapterBase.h"
 
-#include <iterator>
 #include <memory>
 #include <vector>
 

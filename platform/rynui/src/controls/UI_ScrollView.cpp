@@ -32,7 +32,7 @@ FloatRect UI_ScrollView::GetViewedContentRect() const
 {
     const FloatRect frame = UI_GetLocalRectF(true);
     const float width = frame.width - (mBarY->UI_IsShown() ? kScrollBarThickness : 0.0f);
-    const float height = frame.height - (mBarX->UI_IsShown() ? kScrollBarThickness : 0.0f);
+    const float height = frame.height - (ReservesBarRowX() ? kScrollBarThickness : 0.0f);
     return FloatRect(mOrigin.x, mOrigin.y, std::max(width, 0.0f), std::max(height, 0.0f));
 }
 
@@ -78,10 +78,34 @@ void UI_ScrollView::FitContentView()
         content->UI_SetLocalRectF(frame);
 }
 
+void UI_ScrollView::SetHorizInlineView(const ui::UI_NodeP& inView)
+{
+    if (mHorizInlineView != nullptr)
+        ChildRemove(mHorizInlineView.get());
+    mHorizInlineView = inView;
+    if (mHorizInlineView != nullptr)
+        ChildPushBack(mHorizInlineView);
+    PlaceBars();
+    FitContentView();
+}
+
+bool UI_ScrollView::ReservesBarRowX() const
+{
+    return mBarX->UI_IsShown() || mHorizInlineView != nullptr;
+}
+
 void UI_ScrollView::PlaceBars()
 {
     const FloatRect frame = UI_GetLocalRectF(true);
-    mBarX->UI_SetLocalRectF(FloatRect(0.0f, frame.height - kScrollBarThickness, frame.width,
+    const float rowY = frame.height - kScrollBarThickness;
+    float inlineWidth = 0.0f;
+    if (mHorizInlineView != nullptr)
+    {
+        const FloatRect own = mHorizInlineView->UI_GetLocalRectF();
+        inlineWidth = own.width;
+        mHorizInlineView->UI_SetLocalRectF(FloatRect(0.0f, frame.height - own.height, own.width, own.height));
+    }
+    mBarX->UI_SetLocalRectF(FloatRect(inlineWidth, rowY, std::max(frame.width - inlineWidth, 0.0f),
         kScrollBarThickness));
     mBarY->UI_SetLocalRectF(FloatRect(frame.width - kScrollBarThickness, 0.0f, kScrollBarThickness,
         frame.height));

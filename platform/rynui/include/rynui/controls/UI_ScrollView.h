@@ -43,6 +43,12 @@ public:
     // scrolls the content and then sends its interactive change messages.
     UI_InteractiveControlView* GetScrollBarX() const { return mBarX.get(); }
     UI_InteractiveControlView* GetScrollBarY() const { return mBarY.get(); }
+    // Places inView (a placard, say) in the horizontal bar's row, at its left end with its
+    // own size, bottom-aligned; the bar takes the rest of the row, which stays reserved from
+    // now on.
+    // The view is added as a child after the content; a previous inline view is removed.
+    void SetHorizInlineView(const ui::UI_NodeP& inView);
+    ui::UI_Node* GetHorizInlineView() const { return mHorizInlineView.get(); }
 
     void UI_SetLocalRectF(const ryncore::geom::FloatRect& inRect) override;
 
@@ -50,12 +56,14 @@ private:
     void PlaceBars();
     void FitContentView();
     ryncore::geom::FloatPoint MaxOrigin() const;
+    bool ReservesBarRowX() const;
 
     ryncore::geom::FloatRect mContent;
     ryncore::geom::FloatPoint mOrigin;
     ryncore::utility::OptionFlags mOptions;
     boost::intrusive_ptr<UI_InteractiveControlView> mBarX;
     boost::intrusive_ptr<UI_InteractiveControlView> mBarY;
+    ui::UI_NodeP mHorizInlineView;
 };
 
 // A scroll view whose host places the content itself: the framework does not pull its
