@@ -331,4 +331,29 @@ TEST(UI_Popup, ValueAndTextFollowTheChosenItem)
     EXPECT_EQ(popup->GetValueString(), u"");
 }
 
+TEST(UI_Popup, FindsAnItemByItsTextWithoutRegardToCase)
+{
+    const boost::intrusive_ptr<UI_Popup> popup(new UI_Popup);
+    for (const char16_t* item : {u"Report.TXT", u"report", u"\u00C4rger.txt"})
+        popup->AddItem(item);
+    const struct
+    {
+        const char16_t* text;
+        std::int32_t index;
+        std::int32_t length;
+    } cases[] = {
+        {u"REPORT", 1, 6},        // the equal one, though a longer one comes first
+        {u"rep", 0, 3},           // the first that begins with it
+        {u"\u00E4rger.TXT", 2, 9}, // beyond ASCII
+        {u"reports", -1, 0},
+        {u"", -1, 0},
+    };
+    for (const auto& test : cases)
+    {
+        std::int32_t length = -7;
+        EXPECT_EQ(popup->FindStringCaseInsensitive(test.text, length), test.index);
+        EXPECT_EQ(length, test.length);
+    }
+}
+
 } // namespace

@@ -5,14 +5,17 @@
 
 #include "zyl/sharedui/ShortcutDialog.h"
 #include "zyl/sharedui/ShortcutField.h"
+#include "zyl/sharedui/UIMultiTreeList.h"
+#include "zyl/sharedui/UIMultiTreeListView.h"
+#include "zyl/selection/Manager.h"
 
 #include "rynui/controls/UI_ControlView.h"
 #include "rynui/controls/UI_Popup.h"
 #include "rynui/testing/DialogTesting.h"
 #include "rynui/testing/Testing.h"
-#include "rynui/ui/MouseEvent.h"
 
 #include "ryncore/config/Error.h"
+#include "ryncore/config/Localizer.h"
 
 #include <functional>
 
@@ -23,10 +26,10 @@ using rynui::controls::UI_Button;
 using rynui::controls::UI_Popup;
 using rynui::controls::UI_TextButton;
 using rynui::ui::OS_Dialog;
-using zyl::sharedui::ShortcutCommandList;
+using zyl::UIMultiTreeListNode;
+using zyl::UIMultiTreeListView;
 using zyl::sharedui::ShortcutDialog;
 using zyl::sharedui::ShortcutField;
-using zyl::sharedui::ShortcutListNodeP;
 namespace testing = rynui::testing;
 
 constexpr std::int32_t kYes = 2;
@@ -59,41 +62,56 @@ protected:
     {
         return mDialog->GetNodeForIDAs<T>(inID);
     }
-    ShortcutCommandList& List() const { return *Control<ShortcutCommandList>("TreeListView"); }
+    UIMultiTreeListView& List() const { return *Control<zyl::UIMultiTreeList>("TreeListView")->GetTreeControl(); }
     UI_Popup& SetPopup() const { return *Control<UI_Popup>("SetPopup"); }
     UI_Popup& ShortcutPopup() const { return *Control<UI_Popup>("ShortcutPopup"); }
     ShortcutField& Field() const { return *Control<ShortcutField>("ShortcutField"); }
     bool Enabled(const char* inID) const { return !Control<rynui::ui::UI_Node>(inID)->UI_IsDisabled(); }
 
+    // The rows in the order shown, depth first.
+    std::vector<UIMultiTreeListNode*> ShownRows() const
+    {
+        std::vector<UIMultiTreeListNode*> rows;
+        const std::function<void(const zyl::hierarchyview::HierarchyEntryBase&)> walk =
+            [&](const zyl::hierarchyview::HierarchyEntryBase& inParent) {
+                for (const auto& child : inParent.GetChildren())
+                {
+                    rows.push_back(dynamic_cast<UIMultiTreeListNode*>(child.get()));
+                    walk(*child);
+                }
+            };
+        walk(*List().GetRootEntry());
+        return rows;
+    }
+
     // The rows as "text of column 0 | column 1 | column 2", in the order shown.
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
-        for (const ShortcutListNodeP& node : List().GetRows())
-        {
-            std::string row;
-            for (std::size_t column = 0; column < 3; ++column)
-                row += (column > 0 ? "|" : "") + ryncore::utility::UTF16to8(List().GetCellText(*node, column));
-            rows.push_back(row);
-        }
+        for (UIMultiTreeListNode* node : ShownRows())
+            rows.push_back(CellText(*node, 0) + "|" + CellText(*node, 1) + "|" + CellText(*node, 2));
         return rows;
     }
 
-    // The user clicks the row whose first cell reads inLabel.
-    void ClickRow(const std::u16string& inLabel) const
+    static std::string CellText(UIMultiTreeListNode& inNode, std::uint32_t inAttribute)
     {
-        const std::vector<ShortcutListNodeP> rows = List().GetRows();
-        for (std::size_t index = 0; index < rows.size(); ++index)
+        std::u16string text;
+        inNode.GetCellText(inAttribute, text);
+        return ryncore::utility::UTF16to8(text);
+    }
+
+    // The user selects the row whose first cell reads inLabel.
+    void ClickRow(const std::string& inLabel) const
+    {
+        for (UIMultiTreeListNode* node : ShownRows())
         {
-            if (List().GetCellText(*rows[index], 0) != inLabel)
+            if (CellText(*node, 0) != inLabel)
                 continue;
-            const float y = ShortcutCommandList::kHeaderHeight + (static_cast<float>(index) + 0.5f)
-                * ShortcutCommandList::kRowHeight;
-            EXPECT_TRUE(List().UI_DoMouseEvent(&List(), rynui::ui::MouseEvent(rynui::ui::MouseEvent::kButtonDown,
-                                                            rynui::ui::MouseEvent::kLeftButton, {10.0f, y})));
+            List().GetSelectionManager()->Select(
+                {node}, zyl::selection::kDeselectOthers, zyl::selection::kDontSuppressMessages);
             return;
         }
-        ADD_FAILURE() << "no row " << ryncore::utility::UTF16to8(inLabel);
+        ADD_FAILURE() << "no row " << inLabel;
     }
 
     // The user presses Ctrl and a letter in the shortcut field.
@@ -117,13 +135,19 @@ protected:
 TEST_F(ShortcutDialogTest, OpensWithTheGroupedCommandsTheSetsAndTheButtonsAtRest)
 {
     WriteSet("Mine.xml", kCopyOnKKeyMap);
+    // The list asks the localiser for its titles only when one is installed.
+    ryncore::config::Localizer defaultTexts;
+    ryncore::config::Localizer::Set(&defaultTexts);
     Open();
+    ryncore::config::Localizer::Set(nullptr);
     EXPECT_EQ(mDialog->GetTitle(), u"Edit Keyboard Shortcuts");
     EXPECT_EQ(Control<UI_TextButton>("OkButton")->GetText(), u"OK");
     EXPECT_EQ(Control<UI_TextButton>("ClearButton")->GetText(), u"Remove");
     EXPECT_EQ(Control<UI_Popup>("SetPopup")->GetToolTip(), u"Select the current keyboard shortcut set");
-    ASSERT_EQ(List().GetColumnCount(), 3u);
-    EXPECT_EQ(List().GetColumnTitles()[1], u"Shortcut");
+    ASSERT_EQ(List().GetNumberOfColumns(), 3u);
+    std::u16string title;
+    List().GetColumnDescriptor(1, title);
+    EXPECT_EQ(title, u"Shortcut");
 
     // Groups in order of their names, each with its commands; "Plain" and ".Lead" have no
     // group; the hold mapping of nudging is not shown.
@@ -143,7 +167,7 @@ TEST_F(ShortcutDialogTest, OpensWithTheGroupedCommandsTheSetsAndTheButtonsAtRest
 TEST_F(ShortcutDialogTest, SelectingACommandShowsItsShortcutsAndACaptureEnablesAssign)
 {
     Open();
-    ClickRow(u"Copy");
+    ClickRow("Copy");
     EXPECT_EQ(PopupItems(ShortcutPopup()), std::vector<std::string>{"Ctrl+C"});
     EXPECT_EQ(ShortcutPopup().GetValue(), 0);
     KeyboardCode code(0);
@@ -158,7 +182,7 @@ TEST_F(ShortcutDialogTest, SelectingACommandShowsItsShortcutsAndACaptureEnablesA
     EXPECT_TRUE(Enabled("AssignButton"));
 
     // A group enables the field only.
-    ClickRow(u"View");
+    ClickRow("View");
     EXPECT_FALSE(Field().UI_IsDisabled());
     EXPECT_FALSE(Enabled("AssignButton"));
     EXPECT_FALSE(Enabled("ClearButton"));
@@ -170,7 +194,7 @@ TEST_F(ShortcutDialogTest, AssignOnTheDefaultSetMakesACustomSetThatOkWrites)
     Open();
     const std::int32_t result = Run(
         [this] {
-            ClickRow(u"Paste");
+            ClickRow("Paste");
             PressCtrl(u'J');
             EXPECT_TRUE(testing::ClickControl(*Control<UI_Button>("AssignButton")));
             EXPECT_EQ(PopupItems(SetPopup()), (std::vector<std::string>{"Default Set (read-only)", "Custom"}));
@@ -195,7 +219,7 @@ TEST_F(ShortcutDialogTest, CancelRestoresTheTableAndTheNameButKeepsTheNewSet)
     EXPECT_EQ(SetPopup().GetValue(), 1);
     const std::int32_t result = Run(
         [this] {
-            ClickRow(u"Copy");
+            ClickRow("Copy");
             EXPECT_TRUE(testing::ClickControl(*Control<UI_Button>("ClearButton")));
             EXPECT_EQ(ShortcutsOf(kCopy), std::vector<std::string>{});
             EXPECT_EQ(Rows()[1], "Copy| |Copies the selection");
@@ -218,7 +242,7 @@ TEST_F(ShortcutDialogTest, ChoosingAndDeletingSetsReloadsTheList)
 {
     WriteSet("Mine.xml", kCopyOnKKeyMap);
     Open();
-    ClickRow(u"Copy");
+    ClickRow("Copy");
     EXPECT_TRUE(testing::ChoosePopupItem(SetPopup(), 1));
     EXPECT_EQ(mDialog->GetCurrentShortcutSetName(), u"Mine");
     EXPECT_EQ(Rows()[1], "Copy|Ctrl+K|Copies the selection");
@@ -241,7 +265,7 @@ TEST_F(ShortcutDialogTest, ChoosingAShortcutShowsItWithoutEnablingAssign)
         "<keycmd><cmd>copy</cmd><uchar>C</uchar><mod><cmdkey/></mod></keycmd>"
         "<keycmd><cmd>copy</cmd><uchar>K</uchar><mod><cmdkey/></mod></keycmd></keymap>");
     Open(u"Two");
-    ClickRow(u"Copy");
+    ClickRow("Copy");
     ASSERT_EQ(ShortcutPopup().GetItemCount(), 2);
     EXPECT_TRUE(testing::ChoosePopupItem(ShortcutPopup(), 1));
     KeyboardCode code(0);
@@ -267,14 +291,16 @@ TEST_F(ShortcutDialogTest, AMalformedSetLeavesTheDialogOnTheDefaultSet)
 TEST_F(ShortcutDialogTest, ControlsThatOutliveTheDialogReachNothing)
 {
     Open();
-    const boost::intrusive_ptr<UI_Button> assign = Control<UI_Button>("AssignButton");
     const boost::intrusive_ptr<UI_Popup> sets = Control<UI_Popup>("SetPopup");
-    const boost::intrusive_ptr<ShortcutCommandList> list = &List();
-    const ShortcutListNodeP row = list->GetRows().front();
+    const boost::intrusive_ptr<zyl::UIMultiTreeList> list = Control<zyl::UIMultiTreeList>("TreeListView");
+    const boost::intrusive_ptr<UIMultiTreeListNode> row(ShownRows().front());
     mDialog.reset();
     EXPECT_TRUE(testing::ChoosePopupItem(*sets, 0));
-    EXPECT_EQ(list->GetCellText(*row, 0), u"");
-    list->Select(row);
+    std::u16string text = u"kept";
+    row->GetCellText(0, text);
+    EXPECT_EQ(text, u"kept"); // no controller any more
+    list->GetTreeControl()->GetSelectionManager()->Select(
+        {row.get()}, zyl::selection::kDeselectOthers, zyl::selection::kDontSuppressMessages);
     EXPECT_EQ(ShortcutsOf(kCopy), std::vector<std::string>{"Ctrl+C"});
 }
 

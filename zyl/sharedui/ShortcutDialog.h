@@ -1,8 +1,9 @@
 #pragma once
 
 #include "zyl/Export.h"
-#include "zyl/sharedui/ShortcutCommandList.h"
 #include "zyl/sharedui/ShortcutEditor.h"
+#include "zyl/sharedui/UIMultiTreeListController.h"
+#include "zyl/sharedui/UIMultiTreeListNode.h"
 
 #include "rynui/ui/UI_ArchivedDialog.h"
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace rynui::controls { class UI_Button; class UI_ControlChangedMessage; class UI_ControlView; class UI_Popup; }
+
+namespace zyl { class UIMultiTreeList; }
 
 namespace zyl::sharedui {
 
@@ -31,7 +34,7 @@ class ShortcutField;
 // default set's key map, runs it with RunModal and afterwards keeps
 // GetCurrentShortcutSetName for the next start.
 class ZYL_API ShortcutDialog : public rynui::ui::UI_ArchivedDialog,
-                               public ShortcutListController,
+                               public UIMultiTreeListController,
                                private ShortcutEditorListener
 {
 public:
@@ -50,9 +53,10 @@ public:
     // The current set; empty for the default set.
     ryncore::UTF16String GetCurrentShortcutSetName() const;
 
-    void GetCellTextForNode(ShortcutCommandList& inView, const ShortcutListNode& inNode, std::size_t inColumn,
-        ryncore::UTF16String& ioText) override;
-    void OnSelectionChanged(ShortcutCommandList& inView, const std::vector<ShortcutListNodeP>& inSelected) override;
+    // The command list's cell texts and selection.
+    void GetCellTextForNode(UIMultiTreeListView* inView, const boost::intrusive_ptr<UIMultiTreeListNode>& inNode,
+        std::uint32_t& inAttribute, ryncore::UTF16String& outText) override;
+    void OnSelectionChanged(UIMultiTreeListView* inView, const selection::NodeList& inAffected) override;
 
 private:
     void ShortcutSetLoaded() override;
@@ -77,14 +81,14 @@ private:
     void ShortcutFieldChanged(rynui::controls::UI_ControlChangedMessage* inMessage);
     void ShortcutPopupChanged(rynui::controls::UI_ControlChangedMessage* inMessage);
 
-    ShortcutListNodeP mCurrentNode;
+    boost::intrusive_ptr<UIMultiTreeListNode> mCurrentNode;
     boost::intrusive_ptr<rynui::controls::UI_Popup> mSetPopup;
     boost::intrusive_ptr<rynui::controls::UI_Button> mSaveAsButton;
     boost::intrusive_ptr<rynui::controls::UI_Button> mDeleteButton;
     boost::intrusive_ptr<ShortcutField> mShortcutField;
     boost::intrusive_ptr<rynui::controls::UI_Button> mAssignButton;
     boost::intrusive_ptr<rynui::controls::UI_Button> mRemoveButton;
-    boost::intrusive_ptr<ShortcutCommandList> mTreeList;
+    boost::intrusive_ptr<UIMultiTreeList> mTreeList;
     std::vector<ryncore::UTF16String> mGroupNames;
     boost::intrusive_ptr<rynui::controls::UI_Popup> mShortcutPopup;
     std::unique_ptr<ShortcutEditor> mEditor;

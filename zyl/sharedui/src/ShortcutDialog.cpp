@@ -3,6 +3,8 @@
 #include "zyl/app/App.h"
 #include "zyl/sharedui/ShortcutCommandGroups.h"
 #include "zyl/sharedui/ShortcutField.h"
+#include "zyl/sharedui/UIMultiTreeList.h"
+#include "zyl/sharedui/UIMultiTreeListView.h"
 #include "zyl/uisupport/KeyCommandManager.h"
 #include "zyl/utility/ResourceAccess.h"
 
@@ -29,9 +31,9 @@ constexpr const char* kLayoutName = "ShortcutDialog";
 constexpr const char* kTitleKey = "$$$/zyl/sharedui/ShortcutDialog/EditKeyboardShortcuts=Edit Keyboard Shortcuts";
 
 // The columns of the command list.
-constexpr std::size_t kLabelColumn = 0;
-constexpr std::size_t kShortcutColumn = 1;
-constexpr std::size_t kDescriptionColumn = 2;
+constexpr std::uint16_t kLabelColumn = 0;
+constexpr std::uint16_t kShortcutColumn = 1;
+constexpr std::uint16_t kDescriptionColumn = 2;
 // Room beside a command's label for the group's expansion mark.
 constexpr float kLabelColumnMargin = 30.0f;
 
@@ -87,7 +89,7 @@ ShortcutDialog::ShortcutDialog(const ryncore::UTF16String& inCurrentSetName, con
     mShortcutField = GetNodeForIDAs<ShortcutField>("ShortcutField");
     mRemoveButton = GetNodeForIDAs<UI_Button>("ClearButton");
     mAssignButton = GetNodeForIDAs<UI_Button>("AssignButton");
-    mTreeList = GetNodeForIDAs<ShortcutCommandList>("TreeListView");
+    mTreeList = GetNodeForIDAs<UIMultiTreeList>("TreeListView");
     mShortcutPopup = GetNodeForIDAs<UI_Popup>("ShortcutPopup");
 
     Connect(*mSetPopup, &ShortcutDialog::SetPopupChanged);
@@ -108,7 +110,7 @@ ShortcutDialog::~ShortcutDialog()
 {
     *mLink = nullptr;
     if (mTreeList != nullptr)
-        mTreeList->SetController(nullptr);
+        mTreeList->GetTreeControl()->SetController(nullptr);
 }
 
 void ShortcutDialog::Connect(rynui::controls::UI_ControlView& inControl, Handler inHandler)
@@ -143,49 +145,53 @@ void ShortcutDialog::ShortcutSetLoaded()
 void ShortcutDialog::ShortcutsChanged()
 {
     mTreeList->UI_Invalidate();
-    mTreeList->SizeColumnToMaxStringLength(kShortcutColumn);
+    mTreeList->GetTreeControl()->SizeColumnToMaxStringLength(kShortcutColumn);
 }
 
 void ShortcutDialog::BuildCommandTree()
 {
-    mTreeList->SetController(this);
-    mTreeList->Init();
-    mTreeList->RemoveItems();
+    UIMultiTreeListView* view = mTreeList->GetTreeControl();
+    view->SetController(this);
+    view->Init();
+    view->RemoveItems();
     // Rebuilt from scratch, so that a group's id stays its place in the registry's order.
     mGroupNames.clear();
     for (const ShortcutCommandGroups::Group& group : ShortcutCommandGroups::Build())
     {
-        const ShortcutListNodeP groupNode(
-            new ShortcutListNode(static_cast<std::uint32_t>(mGroupNames.size()), true, ShortcutListNodeP()));
+        const UIMultiTreeListView::NodeP groupNode(
+            new UIMultiTreeListNode(view, static_cast<std::uint32_t>(mGroupNames.size()), true, nullptr));
         mGroupNames.push_back(group.name);
-        mTreeList->InsertItem(groupNode);
+        view->InsertItem(groupNode);
         for (const std::int32_t commandID : group.commandIDs)
-            mTreeList->InsertItem(
-                ShortcutListNodeP(new ShortcutListNode(static_cast<std::uint32_t>(commandID), false, groupNode)));
+            view->InsertItem(UIMultiTreeListView::NodeP(
+                new UIMultiTreeListNode(view, static_cast<std::uint32_t>(commandID), false, groupNode.get())));
     }
-    mTreeList->SizeColumnToMaxStringLength(kLabelColumn);
-    mTreeList->SetColumnWidth(kLabelColumn, mTreeList->GetColumnWidth(kLabelColumn) + kLabelColumnMargin);
-    mTreeList->SizeColumnToMaxStringLength(kShortcutColumn);
-    mTreeList->SizeColumnToMaxStringLength(kDescriptionColumn);
-    mTreeList->SortIsAscending(true);
+    view->SizeColumnToMaxStringLength(kLabelColumn);
+    view->SetColumnWidth(kLabelColumn, view->GetColumnWidth(kLabelColumn) + kLabelColumnMargin);
+    view->SizeColumnToMaxStringLength(kShortcutColumn);
+    view->SizeColumnToMaxStringLength(kDescriptionColumn);
+    view->SortIsAscending(true);
 }
 
-void ShortcutDialog::GetCellTextForNode(
-    ShortcutCommandList&, const ShortcutListNode& inNode, std::size_t inColumn, ryncore::UTF16String& ioText)
+void ShortcutDialog::GetCellTextForNode(UIMultiTreeListView*, const boost::intrusive_ptr<UIMultiTreeListNode>& inNode,
+    std::uint32_t& inAttribute, ryncore::UTF16String& outText)
 {
-    if (!inNode.CanExpand())
+    if (inNode == nullptr)
+        return;
+    if (!inNode->CanExpand())
     {
-        if (inColumn <= kDescriptionColumn)
-            ioText = ShortcutCommandGroups::GetCommandCellText(static_cast<std::int32_t>(inNode.GetID()), inColumn);
+        if (inAttribute <= kDescriptionColumn)
+            outText = ShortcutCommandGroups::GetCommandCellText(static_cast<std::int32_t>(inNode->GetID()), inAttribute);
         return;
     }
-    const ryncore::UTF16String name = inNode.GetID() < mGroupNames.size() ? mGroupNames[inNode.GetID()] : u"";
-    ioText = ShortcutCommandGroups::GetGroupCellText(name, inColumn);
+    const ryncore::UTF16String name = inNode->GetID() < mGroupNames.size() ? mGroupNames[inNode->GetID()] : u"";
+    outText = ShortcutCommandGroups::GetGroupCellText(name, inAttribute);
 }
 
-void ShortcutDialog::OnSelectionChanged(ShortcutCommandList&, const std::vector<ShortcutListNodeP>& inSelected)
+void ShortcutDialog::OnSelectionChanged(UIMultiTreeListView* inView, const selection::NodeList&)
 {
-    mCurrentNode = inSelected.empty() ? ShortcutListNodeP() : inSelected.front();
+    const UIMultiTreeListView::NodeList selected = inView->GetSelected();
+    mCurrentNode = selected.empty() ? UIMultiTreeListView::NodeP() : selected.front();
     if (mCurrentNode == nullptr)
     {
         mEditor->SelectionChanged(nullptr);

@@ -32,6 +32,11 @@ public:
     // The text of an item; an index out of range is a broken contract.
     const ryncore::UTF16String& GetItemString(std::int32_t inIndex) const;
 
+    // The item that inText names without regard to case: one equal to it, else the first
+    // that begins with it; -1 when none does (or inText is empty). outMatchedLength is
+    // inText's length when an item was found, else 0.
+    std::int32_t FindStringCaseInsensitive(const ryncore::UTF16String& inText, std::int32_t& outMatchedLength) const;
+
     // Chooses an item (-1: none); the text becomes the item's. Sends no message; an index
     // out of range is a broken contract.
     void SetValue(std::int32_t inIndex);
