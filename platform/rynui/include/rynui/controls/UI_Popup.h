@@ -46,10 +46,6 @@ public:
     // Shows a text. With inChooseItem, the first item of exactly that text becomes the
     // value (-1 when none has it); else the value stays. Sends no message.
     void SetValueString(const ryncore::UTF16String& inText, bool inChooseItem);
-    // The first item that is inText, ignoring case, else the first that begins with it;
-    // outMatchedLength is how many of the item's units matched (inText's length). -1, and
-    // 0 matched, when no item does.
-    std::int32_t FindStringCaseInsensitive(const ryncore::UTF16String& inText, std::int32_t& outMatchedLength) const;
 
     void SetWantsKeyboardFocus(bool inWants) { mWantsFocus = inWants; }
     bool UI_WantsKeyboardFocus() const override { return mWantsFocus; }
