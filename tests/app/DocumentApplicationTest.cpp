@@ -423,30 +423,29 @@ TEST_F(RecentFiles, AddingPutsAFileFirstAndMovesOneListedAlready)
     EXPECT_EQ(mApp.recentFilesChanged, 4);
 }
 
-TEST_F(RecentFiles, TheListKeepsTheMostRecentUpToTheMaximum)
+// The list in memory grows past the maximum; only what reaches the preferences is cut.
+TEST_F(RecentFiles, ThePreferencesGetTheMostRecentUpToTheMaximum)
 {
     Add({u"/d/1", u"/d/2", u"/d/3", u"/d/4", u"/d/5"});
-    EXPECT_EQ(mApp.RecentFiles(), (Paths{u"/d/5", u"/d/4", u"/d/3", u"/d/2"}));
+    EXPECT_EQ(mApp.RecentFiles(), (Paths{u"/d/5", u"/d/4", u"/d/3", u"/d/2", u"/d/1"}));
     mApp.SyncMRUList();
     EXPECT_EQ(Stored(), (Paths{u"/d/5", u"/d/4", u"/d/3", u"/d/2"}));
 }
 
-TEST_F(RecentFiles, LoweringTheMaximumDropsTheOldest)
+TEST_F(RecentFiles, TheMaximumLimitsOnlyWhatIsStored)
 {
     Add({u"/d/1", u"/d/2", u"/d/3"});
     const int changesBefore = mApp.recentFilesChanged;
 
-    mApp.SetMaximumRecentFiles(5);
-    EXPECT_EQ(mApp.recentFilesChanged, changesBefore);
     mApp.SetMaximumRecentFiles(2);
-    EXPECT_EQ(mApp.RecentFiles(), (Paths{u"/d/3", u"/d/2"}));
-    EXPECT_EQ(mApp.recentFilesChanged, changesBefore + 1);
+    EXPECT_EQ(mApp.RecentFiles(), (Paths{u"/d/3", u"/d/2", u"/d/1"}));
+    EXPECT_EQ(mApp.recentFilesChanged, changesBefore);
+    mApp.SyncMRUList();
+    EXPECT_EQ(Stored(), (Paths{u"/d/3", u"/d/2"}));
 
     for (const std::int32_t maximum : {0, -1})
     {
         mApp.SetMaximumRecentFiles(maximum);
-        Add({u"/d/4"});
-        EXPECT_EQ(mApp.RecentFiles(), Paths{}) << maximum;
         mApp.PrivateSettings().SetValue("App.RecentFiles", Paths{u"/d/old"});
         mApp.SyncMRUList();
         EXPECT_EQ(Stored(), Paths{}) << maximum;
@@ -456,16 +455,13 @@ TEST_F(RecentFiles, LoweringTheMaximumDropsTheOldest)
 TEST_F(RecentFiles, RestoringAppendsTheStoredFilesNotListedYet)
 {
     Add({u"/d/b"});
+    mApp.SetMaximumRecentFiles(2);
     mApp.PrivateSettings().SetValue("App.RecentFiles", Paths{u"/d/a", u"", u"/d/b", u"/d/a", u"/d/c", u"/d/e"});
     const int changesBefore = mApp.recentFilesChanged;
 
     mApp.RestoreMRUList();
     EXPECT_EQ(mApp.RecentFiles(), (Paths{u"/d/b", u"/d/a", u"/d/c", u"/d/e"}));
     EXPECT_EQ(mApp.recentFilesChanged, changesBefore);
-
-    mApp.SetMaximumRecentFiles(2);
-    mApp.RestoreMRUList();
-    EXPECT_EQ(mApp.RecentFiles(), (Paths{u"/d/b", u"/d/a"}));
 }
 
 TEST_F(RecentFiles, AMissingOrMalformedEntryLeavesTheListAsItWas)

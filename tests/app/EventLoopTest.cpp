@@ -88,6 +88,21 @@ TEST_F(EventLoop, RefusedCloseKeepsTheWindowAcceptedCloseEndsTheLoopAfterOneSave
     EXPECT_EQ(mApp.GetWorkspace()->GetMainTopLevelWindow(), nullptr);
 }
 
+// Only the main window's removal ends the loop; a further window has no id of ours.
+TEST_F(EventLoop, AFurtherWindowsRemovalNeitherSavesNorEndsTheLoop)
+{
+    rynworkspace::workspace::Workspace& workspace = *mApp.GetWorkspace();
+    const auto window = workspace.CreateTopLevelWindow(false, nullptr);
+    EXPECT_EQ(window->UI_GetNodeID(), "");
+    workspace.ChildPushBack(window);
+    const std::size_t children = workspace.ChildSize();
+    DestroyWindow(window->GetPlatformWindow(false));
+    EXPECT_EQ(workspace.ChildSize(), children - 1);
+    EXPECT_FALSE(mApp.IsEventLoopEnded());
+    EXPECT_FALSE(mApp.log.Has("SaveDefaultWorkSpace"));
+    EXPECT_TRUE(IsWindow(mWindow));
+}
+
 TEST_F(EventLoop, EndEventLoopSavesOnceAndPostsQuit)
 {
     Run({[&] { mApp.EndEventLoop(); }});

@@ -352,6 +352,19 @@ TEST_F(KeyMapXML, AContextFilesTheKeyCommandThereAndSavingLeavesItOut)
     EXPECT_EQ(Saved(), kHeader + Lines({"<keycmd>", "<cmd>Edit.Copy</cmd>", "<uchar>c</uchar>", "</keycmd>"}) + kFooter);
 }
 
+TEST_F(KeyMapXML, TheWholeTableSavedReadsBackWithItsContexts)
+{
+    FillTables();
+    std::string whole;
+    Manager().SaveAllKeyMappingsToBuffer(whole);
+    EXPECT_EQ(whole, kHeader + Lines({"<keycmd>", "<cmd>Edit.Copy</cmd>", "<uchar>A</uchar>", "</keycmd>", "<keycmd>",
+                                 "<cmd>Edit.Paste</cmd>", "<ctx>Document</ctx>", "<key>36</key>", "</keycmd>"})
+            + kFooter);
+    Manager().LoadKeyMappingsFromBuffer(whole);
+    EXPECT_EQ(GlobalTable(), std::vector<std::string>{Describe(kCopy, kLetterA)});
+    EXPECT_TRUE(ContextBindsHome());
+}
+
 TEST_F(KeyMapXML, AnEmptyBufferEmptiesTheTablesWithoutAnError)
 {
     FillTables();

@@ -39,11 +39,11 @@ public:
     // The factory the host registers its document types with.
     document::DocumentFactory& GetDocumentFactory() { return mDocumentFactory; }
 
-    // How many recent files are kept (4 unless set); a smaller maximum drops the oldest
-    // entries at once, a maximum of 0 or less keeps none.
+    // How many recent files reach the preferences (4 unless set; 0 or less: none). The
+    // list in memory is not cut to it, so the host's menu shows what it chooses.
     void SetMaximumRecentFiles(std::int32_t inMaximum);
     // Puts the file's full path at the front of the recent files (moving it there when it
-    // is listed already), drops the oldest beyond the maximum, then OnRecentFilesChanged.
+    // is listed already), then OnRecentFilesChanged.
     void AddRecentFile(const ryncore::filesupport::File& inFile);
 
     // The process-wide broadcaster of document changes; it lives as long as the process.
@@ -78,7 +78,7 @@ protected:
     // Writes the recent files, at most the maximum, into the preferences.
     void SyncMRUList();
     // Appends the recent files kept in the preferences that are not listed yet, in their
-    // order, up to the maximum. A missing or malformed entry changes nothing.
+    // order. A missing or malformed entry changes nothing.
     void RestoreMRUList();
 
     // Restores the recent files, then makes the main window.
@@ -87,16 +87,14 @@ protected:
     void TerminateApplication() override;
 
 private:
-    // Called when AddRecentFile or SetMaximumRecentFiles changed the list; the host
-    // redraws its recent-file menu here. Default: nothing.
+    // Called when AddRecentFile changed the list; the host redraws its recent-file menu
+    // here. Default: nothing.
     virtual void OnRecentFilesChanged();
 
     // Plumbing: the handler that takes the current document's attachment.
     uisupport::CommandHandler& AttachmentHandler();
     void Deactivate(document::DocumentInterface* inDocument);
     void Activate(document::DocumentInterface* inDocument);
-    // Drops the oldest entries beyond the maximum; answers whether it dropped any.
-    bool TrimRecentFiles();
     std::size_t RecentFilesLimit() const;
 
     // Not owned while open; deleted when closed.

@@ -228,6 +228,14 @@ void KeyCommandManager::SaveKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) 
     WriteKeyMap(mGlobal.Items(), outBuffer);
 }
 
+void KeyCommandManager::SaveAllKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) const
+{
+    std::vector<KeyMapSection> sections{{ryncore::UTF8String(), &mGlobal.Items()}};
+    for (const auto& [context, list] : mContexts)
+        sections.push_back({context, &list.Items()});
+    WriteKeyMap(sections, outBuffer);
+}
+
 // The stream writes beside the file and renames over it when closed, so the old file is
 // never deleted before the new one is complete.
 void KeyCommandManager::SaveKeyMappings(const ryncore::filesupport::File& inFile) const

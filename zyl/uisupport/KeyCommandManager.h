@@ -80,6 +80,10 @@ public:
     // CR LF line ends. Key commands filed under a context are not written, nor those whose
     // command name or character XML cannot carry (a control character, a lone surrogate).
     void SaveKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) const;
+    // The same for the whole table: the global key commands, then those of each context,
+    // each marked with its context, so that LoadKeyMappingsFromBuffer restores every list.
+    // For snapshots in memory; shortcut-set files hold the global key commands only.
+    void SaveAllKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) const;
     // Writes that key map to the file. The file is replaced only by the complete new one:
     // when the write fails, ryncore::Error names the file and the reason, and an old file
     // stays as it was.

@@ -115,12 +115,19 @@ void AppendModifiers(ryncore::UTF8String& ioBuffer, ModifierFlags inModifiers)
     AppendLine(ioBuffer, "</mod>");
 }
 
-void AppendEntry(ryncore::UTF8String& ioBuffer, const KeyCommand& inCommand, const ryncore::UTF16String& inName)
+void AppendEntry(ryncore::UTF8String& ioBuffer, const KeyCommand& inCommand, const ryncore::UTF16String& inName,
+    const ryncore::UTF16String& inContext)
 {
     AppendLine(ioBuffer, "<keycmd>");
     ioBuffer += "<cmd>";
     AppendEscaped(ioBuffer, inName);
     AppendLine(ioBuffer, "</cmd>");
+    if (!inContext.empty())
+    {
+        ioBuffer += "<ctx>";
+        AppendEscaped(ioBuffer, inContext);
+        AppendLine(ioBuffer, "</ctx>");
+    }
     AppendKey(ioBuffer, inCommand.GetKeyboardCode());
     if (inCommand.GetKeyboardCode().IsExtended())
         AppendLine(ioBuffer, "<ext/>");
@@ -134,16 +141,27 @@ void AppendEntry(ryncore::UTF8String& ioBuffer, const KeyCommand& inCommand, con
 
 void WriteKeyMap(const KeyCommandList::Entries& inCommands, ryncore::UTF8String& outBuffer)
 {
+    WriteKeyMap(std::vector<KeyMapSection>{{ryncore::UTF8String(), &inCommands}}, outBuffer);
+}
+
+void WriteKeyMap(const std::vector<KeyMapSection>& inSections, ryncore::UTF8String& outBuffer)
+{
     outBuffer.clear();
     AppendLine(outBuffer, "<?xml version='1.0'?>");
     AppendLine(outBuffer, "<keymap>");
     const CommandRegistry& registry = CommandRegistry::Get();
     ryncore::UTF16String name;
     ryncore::UTF16String description;
-    for (const auto& command : inCommands)
+    for (const KeyMapSection& section : inSections)
     {
-        if (registry.CommandLookup(command->GetCommandID(), name, description) && CanWrite(*command, name))
-            AppendEntry(outBuffer, *command, name);
+        const ryncore::UTF16String context = ryncore::utility::UTF8to16(section.context);
+        if (!IsXMLText(context))
+            continue;
+        for (const auto& command : *section.commands)
+        {
+            if (registry.CommandLookup(command->GetCommandID(), name, description) && CanWrite(*command, name))
+                AppendEntry(outBuffer, *command, name, context);
+        }
     }
     outBuffer += "</keymap>";
 }

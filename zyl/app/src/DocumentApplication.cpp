@@ -96,8 +96,6 @@ void DocumentApplication::CloseDocument(document::DocumentInterface* inDocument)
 void DocumentApplication::SetMaximumRecentFiles(std::int32_t inMaximum)
 {
     mMaximumRecentFiles = inMaximum;
-    if (TrimRecentFiles())
-        OnRecentFilesChanged();
 }
 
 void DocumentApplication::AddRecentFile(const ryncore::filesupport::File& inFile)
@@ -109,7 +107,6 @@ void DocumentApplication::AddRecentFile(const ryncore::filesupport::File& inFile
         files.erase(listed);
     files.insert(files.begin(), path);
     mRecentFiles.swap(files);
-    TrimRecentFiles();
     OnRecentFilesChanged();
 }
 
@@ -145,8 +142,6 @@ void DocumentApplication::RestoreMRUList()
         return;
     for (const ryncore::UTF16String& path : stored)
     {
-        if (mRecentFiles.size() >= RecentFilesLimit())
-            break;
         if (!path.empty() && !Contains(mRecentFiles, path))
             mRecentFiles.push_back(path);
     }
@@ -164,15 +159,6 @@ void DocumentApplication::TerminateApplication()
 }
 
 void DocumentApplication::OnRecentFilesChanged() {}
-
-bool DocumentApplication::TrimRecentFiles()
-{
-    const std::size_t limit = RecentFilesLimit();
-    if (mRecentFiles.size() <= limit)
-        return false;
-    mRecentFiles.resize(limit);
-    return true;
-}
 
 std::size_t DocumentApplication::RecentFilesLimit() const
 {

@@ -107,7 +107,8 @@ ShortcutEditor::ShortcutEditor(const UTF16String& inCurrentSetName, const ryncor
       mDialog(inDialog),
       mWorkspace(inWorkspace)
 {
-    KeyCommandManager::Get().SaveKeyMappingsToBuffer(mSavedKeyMap);
+    // Cancel restores the whole table, the key commands filed under contexts too.
+    KeyCommandManager::Get().SaveAllKeyMappingsToBuffer(mSavedKeyMap);
     LoadShortcutSets();
 }
 

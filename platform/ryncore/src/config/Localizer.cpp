@@ -1,7 +1,9 @@
 #include "ryncore/config/Localizer.h"
 
 #include <atomic>
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace ryncore::config {
 
@@ -42,8 +44,12 @@ UTF16String Localizer::DefaultText(const char* inKey)
 {
     if (inKey == nullptr)
         return {};
-    const char* equals = std::strchr(inKey, '=');
-    return equals == nullptr ? UTF16String() : utility::UTF8to16(equals + 1);
+    // A key in one pair of parentheses, as layouts store their texts, is the key inside.
+    const std::size_t length = std::strlen(inKey);
+    const bool wrapped = length >= 2 && inKey[0] == '(' && inKey[length - 1] == ')';
+    const char* end = inKey + length - (wrapped ? 1 : 0);
+    const char* equals = std::find(inKey + (wrapped ? 1 : 0), end, '=');
+    return equals == end ? UTF16String() : utility::UTF8to16(std::string(equals + 1, end));
 }
 
 UTF16String Localizer::DoLocalize(const char* inKey) const

@@ -2,6 +2,8 @@
 
 #include "rynui/ui/UI_NodeAdapterBase.h"
 
+#include "rynui/ui/UI_NodeBuilder.h"
+
 #include "ryncore/debug/Contract.h"
 
 namespace rynui::controls {
@@ -18,11 +20,28 @@ public:
     }
 };
 
-const ui::UI_NodeAdapterBase* GetUI_ControlViewAdapter()
+// Every control's section holds its tool tip ("toolTip"), a layout text.
+class ControlViewAdapter : public AbstractAdapter
 {
-    static const auto* adapter = new AbstractAdapter("UI_ControlView", ui::GetUI_SubViewAdapter());
-    return adapter;
-}
+public:
+    ControlViewAdapter() : AbstractAdapter("UI_ControlView", ui::GetUI_SubViewAdapter()) {}
+
+    std::vector<ryncore::UTF8String> ListSectionKeys() const override { return {"toolTip"}; }
+
+    void WriteSection(const ui::UI_NodeP& inNode, ryncore::proplist::PropList& ioSection) const override
+    {
+        if (const auto* control = dynamic_cast<const UI_ControlView*>(inNode.get()))
+            ioSection.SetValue("toolTip", control->GetToolTip());
+    }
+
+    void ReadSection(const ui::UI_NodeP& inNode, const ryncore::proplist::PropList& inSection) const override
+    {
+        ryncore::UTF16String text;
+        auto* control = dynamic_cast<UI_ControlView*>(inNode.get());
+        if (control != nullptr && inSection.GetValue("toolTip", text))
+            control->SetToolTip(ui::LocalizeLayoutText(text));
+    }
+};
 
 // Calls each callback with the message; a copy of the list lets a callback register more.
 void CallEach(const std::vector<ControlCallbackP>& inCallbacks, MessageT<UI_Node>& inMessage)
@@ -80,10 +99,15 @@ void UI_InteractiveControlView::SendInteractiveControlMessages(std::int32_t inCh
 
 namespace rynui::ui {
 
+const UI_NodeAdapterBase* GetUI_ControlViewAdapter()
+{
+    static const auto* adapter = new controls::ControlViewAdapter;
+    return adapter;
+}
+
 const UI_NodeAdapterBase* GetUI_InteractiveControlViewAdapter()
 {
-    static const auto* adapter =
-        new controls::AbstractAdapter("UI_InteractiveControlView", controls::GetUI_ControlViewAdapter());
+    static const auto* adapter = new controls::AbstractAdapter("UI_InteractiveControlView", GetUI_ControlViewAdapter());
     return adapter;
 }
 

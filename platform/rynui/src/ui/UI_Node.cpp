@@ -1,5 +1,4 @@
 #include "rynui/ui/UI_Container.h"
-#include "rynui/ui/UI_ArchivedDialog.h"
 
 #include "ryncore/debug/Contract.h"
 
@@ -107,15 +106,6 @@ UI_NodeP UI_Container::UI_FindNodeByID(const ryncore::UTF8String& inID)
             return found;
     }
     return {};
-}
-
-UI_ArchivedDialog::UI_ArchivedDialog(const UI_NodeP& inRoot) : mRoot(inRoot) {}
-
-UI_ArchivedDialog::~UI_ArchivedDialog() = default;
-
-UI_NodeP UI_ArchivedDialog::GetNodeForID(const ryncore::UTF8String& inID) const
-{
-    return mRoot != nullptr ? mRoot->UI_FindNodeByID(inID) : UI_NodeP();
 }
 
 } // namespace rynui::ui

@@ -2,6 +2,8 @@
 #include "rynui/ui/UI_SubView.h"
 #include "rynui/controls/UI_ScrollView.h"
 
+#include "../controls/ControlAdapters.h"
+
 #include <map>
 
 namespace rynui::ui {
@@ -47,6 +49,22 @@ class SubViewAdapter : public UI_NodeAdapterBase
 public:
     SubViewAdapter() : UI_NodeAdapterBase("UI_SubView", GetUI_NodeAdapter(), true, false) {}
 
+    std::vector<ryncore::UTF8String> ListSectionKeys() const override { return {"edgeBinding"}; }
+
+    void WriteSection(const UI_NodeP& inNode, ryncore::proplist::PropList& ioSection) const override
+    {
+        if (const auto* view = dynamic_cast<const UI_SubView*>(inNode.get()))
+            ioSection.SetValue("edgeBinding", static_cast<std::int32_t>(view->UI_GetEdgeBinding()));
+    }
+
+    void ReadSection(const UI_NodeP& inNode, const ryncore::proplist::PropList& inSection) const override
+    {
+        std::int32_t edges = 0;
+        auto* view = dynamic_cast<UI_SubView*>(inNode.get());
+        if (view != nullptr && inSection.GetValue("edgeBinding", edges))
+            view->UI_SetEdgeBinding(static_cast<std::uint32_t>(edges) & 0x0F);
+    }
+
     UI_NodeP CreateNode() const override { return UI_NodeP(new UI_SubView); }
 };
 
@@ -91,6 +109,7 @@ bool UI_NodeAdapterBase::IsKindOf(const UI_NodeAdapterBase* inOther) const
 const UI_NodeAdapterBase* UI_NodeAdapterBase::Find(const ryncore::UTF8String& inClassName)
 {
     GetUI_ScrollViewAdapter();
+    controls::detail::RegisterControlAdapters();
     const Registry& adapters = Adapters();
     const auto at = adapters.find(inClassName);
     return at != adapters.end() ? at->second : nullptr;

@@ -3,6 +3,7 @@
 #include "rynui/ui/UI_SubView.h"
 
 #include "ryncore/config/Error.h"
+#include "ryncore/config/Localizer.h"
 #include "ryncore/proplist/PropList.h"
 #include "ryncore/proplist/PropListXML.h"
 
@@ -126,6 +127,14 @@ private:
 };
 
 } // namespace
+
+ryncore::UTF16String LocalizeLayoutText(const ryncore::UTF16String& inText)
+{
+    if (inText.size() < 6 || inText.front() != u'(' || inText.back() != u')' || inText.compare(1, 4, u"$$$/") != 0)
+        return inText;
+    const ryncore::UTF8String key = ryncore::utility::UTF16to8(inText.substr(1, inText.size() - 2));
+    return ryncore::config::LocalizeString(key.c_str());
+}
 
 UI_NodeBuilder::UI_NodeBuilder(const ryncore::UTF8String& inLayout) : mLayout(inLayout) {}
 

@@ -21,7 +21,8 @@ public:
     // The text of the key, empty when the key gives none.
     UTF16String Localize(const char* inKey) const;
 
-    // The default text of a key, as the base class answers it.
+    // The default text of a key, as the base class answers it. A key wrapped in one pair
+    // of parentheses, as layouts store their texts, gives the text of the key inside.
     static UTF16String DefaultText(const char* inKey);
 
 private:

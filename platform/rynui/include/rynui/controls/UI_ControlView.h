@@ -44,6 +44,11 @@ using ControlCallbackP = ui::MessageFunctionP;
 inline constexpr std::uint32_t kControlStateDisabled = 0x04;
 inline constexpr std::uint32_t kControlStateFocused = 0x08;
 
+// The change kinds of the interactive change messages of text edits and editable popups:
+// the text is being typed, or the typing was committed (Enter, or the focus leaving).
+inline constexpr std::int32_t kTextChangeTyped = 1;
+inline constexpr std::int32_t kTextChangeCommitted = 2;
+
 // A control: a view that calls the callbacks registered with it when its value changes.
 class RYNUI_API UI_ControlView : public ui::UI_SubView
 {
@@ -59,8 +64,13 @@ public:
     // Sends a change message to every registered callback, in registration order.
     void SendControlMessages();
 
+    // The help text shown when the pointer rests on the control; empty for none.
+    void SetToolTip(const ryncore::UTF16String& inText) { mToolTip = inText; }
+    const ryncore::UTF16String& GetToolTip() const { return mToolTip; }
+
 private:
     std::vector<ControlCallbackP> mCallbacks;
+    ryncore::UTF16String mToolTip;
 };
 
 // A control that also reports changes while they happen.
@@ -95,11 +105,20 @@ private:
     ryncore::UTF16String mText;
 };
 
-// A field for typing text; keys inside it are not routed as shortcuts.
-class RYNUI_API UI_TextEdit : public UI_ControlView
+// A field for typing text; keys inside it are not routed as shortcuts. Typing sends
+// interactive change messages (kTextChangeTyped, then kTextChangeCommitted) and a
+// committed text the change messages.
+class RYNUI_API UI_TextEdit : public UI_InteractiveControlView
 {
 public:
     ~UI_TextEdit() override;
+
+    // Sets the text; sends no message.
+    void SetText(const ryncore::UTF16String& inText) { mText = inText; }
+    const ryncore::UTF16String& GetText() const { return mText; }
+
+private:
+    ryncore::UTF16String mText;
 };
 
 } // namespace rynui::controls

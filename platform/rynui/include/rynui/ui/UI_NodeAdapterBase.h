@@ -67,8 +67,11 @@ RYNUI_API const UI_NodeAdapterBase* GetUI_SubViewAdapter();
 // The adapter of controls::UI_ScrollView ("UI_ScrollView"), based on the subview's; it
 // makes an empty scroll view.
 RYNUI_API const UI_NodeAdapterBase* GetUI_ScrollViewAdapter();
+// The adapter of controls::UI_ControlView ("UI_ControlView", over "UI_SubView"),
+// abstract; its section holds the tool tip ("toolTip", a layout text).
+RYNUI_API const UI_NodeAdapterBase* GetUI_ControlViewAdapter();
 // The adapter of controls::UI_InteractiveControlView ("UI_InteractiveControlView", over
-// "UI_ControlView" over "UI_SubView"), abstract, without keys of its own.
+// "UI_ControlView"), abstract, without keys of its own.
 RYNUI_API const UI_NodeAdapterBase* GetUI_InteractiveControlViewAdapter();
 
 } // namespace rynui::ui

@@ -22,6 +22,13 @@ inline constexpr std::int32_t kLayoutNotAnArchive = 1;
 inline constexpr std::int32_t kLayoutUnknownClass = 2;
 inline constexpr std::int32_t kLayoutBadSection = 3;
 inline constexpr std::int32_t kLayoutBadChild = 4;
+// A dialog's layout that builds no node.
+inline constexpr std::int32_t kLayoutEmpty = 5;
+
+// A layout's text as the user sees it: a localisation key ("$$$/...") wrapped in one pair
+// of parentheses gives its localised text; any other stands as written. Adapters read
+// their texts through it.
+RYNUI_API ryncore::UTF16String LocalizeLayoutText(const ryncore::UTF16String& inText);
 
 // Makes the node for a class name that no adapter knows, or null.
 using CustomNodeFactory = boost::function<UI_NodeP(const ryncore::UTF16String&)>;

@@ -88,11 +88,17 @@ public:
     const pictor::SupplierInterface* UI_GetDrawSupplier() const;
     void UI_SetDrawSupplier(const pictor::SupplierInterface* inSupplier) { mSupplier = inSupplier; }
 
+    // The edges of its parent the view follows when a layout view resizes it
+    // (controls::kBindLeft...); a new view is bound to the left and top edges.
+    void UI_SetEdgeBinding(std::uint32_t inEdges) { mEdgeBinding = inEdges; }
+    std::uint32_t UI_GetEdgeBinding() const { return mEdgeBinding; }
+
 private:
     friend struct SubViewAccess;
     ryncore::geom::FloatPoint GlobalOrigin() const;
 
     const pictor::SupplierInterface* mSupplier = nullptr;
+    std::uint32_t mEdgeBinding = 0x03;
     std::vector<ryncore::geom::IntRect> mInvalid;
     std::vector<std::uint32_t> mUpdates;
 };
