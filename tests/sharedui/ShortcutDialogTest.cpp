@@ -164,6 +164,42 @@ TEST_F(ShortcutDialogTest, OpensWithTheGroupedCommandsTheSetsAndTheButtonsAtRest
     EXPECT_TRUE(Enabled("SaveAsButton"));
 }
 
+TEST_F(ShortcutDialogTest, TheLayoutPlacesTheControlsInTheirRowsAndGroups)
+{
+    Open();
+    using ryncore::geom::FloatRect;
+    const auto frameOf = [](const rynui::ui::UI_Node* inNode) { return inNode->UI_GetLocalRectF(); };
+    const std::vector<std::pair<const char*, FloatRect>> frames = {
+        {"SetPopup", FloatRect(23.0f, 1.0f, 275.0f, 19.0f)},
+        {"SaveAsButton", FloatRect(312.0f, 1.0f, 85.0f, 19.0f)},
+        {"DeleteButton", FloatRect(409.0f, 1.0f, 85.0f, 19.0f)},
+        {"TreeListView", FloatRect(9.0f, 39.0f, 493.0f, 223.0f)},
+        {"ShortcutPopup", FloatRect(0.0f, 2.0f, 256.0f, 19.0f)},
+        {"ShortcutField", FloatRect(0.0f, 36.0f, 256.0f, 19.0f)},
+        {"ClearButton", FloatRect(0.0f, 2.0f, 85.0f, 19.0f)},
+        {"AssignButton", FloatRect(0.0f, 36.0f, 85.0f, 19.0f)},
+        {"OkButton", FloatRect(312.0f, 3.0f, 85.0f, 19.0f)},
+        {"CancelButton", FloatRect(410.0f, 3.0f, 85.0f, 19.0f)},
+    };
+    for (const auto& [id, frame] : frames)
+        EXPECT_EQ(frameOf(mDialog->GetNodeForID(id).get()), frame) << id;
+    // The rows and groups that hold them.
+    EXPECT_EQ(frameOf(mDialog->GetRootNode().get()), FloatRect(0.0f, 0.0f, 512.0f, 391.29f));
+    EXPECT_EQ(frameOf(SetPopup().UI_GetParentNode()), FloatRect(8.0f, 10.0f, 494.0f, 23.0f));
+    EXPECT_EQ(frameOf(ShortcutPopup().UI_GetParentNode()), FloatRect(140.0f, 4.0f, 257.0f, 59.0f));
+    EXPECT_EQ(frameOf(ShortcutPopup().UI_GetParentNode()->UI_GetParentNode()), FloatRect(8.0f, 270.0f, 494.0f, 67.0f));
+    EXPECT_EQ(frameOf(Control<UI_Button>("ClearButton")->UI_GetParentNode()), FloatRect(409.0f, 4.0f, 86.0f, 59.0f));
+    EXPECT_EQ(frameOf(Control<UI_Button>("OkButton")->UI_GetParentNode()), FloatRect(8.0f, 352.0f, 494.0f, 25.0f));
+
+    const auto* list = Control<zyl::UIMultiTreeList>("TreeListView");
+    EXPECT_EQ(list->GetHeaderHeight(), 20.0f);
+    EXPECT_TRUE(list->GetShowHeader());
+    EXPECT_FALSE(List().GetHasIcons());
+    EXPECT_TRUE(List().GetFullRowSelect());
+    EXPECT_FALSE(List().GetIsFlatList());
+    EXPECT_TRUE(List().GetWantsDropFudge());
+}
+
 TEST_F(ShortcutDialogTest, SelectingACommandShowsItsShortcutsAndACaptureEnablesAssign)
 {
     Open();

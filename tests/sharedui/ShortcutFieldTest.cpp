@@ -225,6 +225,7 @@ TEST(ShortcutFieldAdapterTest, IsRegisteredUnderItsClassNameBelowInteractiveCont
     EXPECT_TRUE(adapter.IsPublic());
     EXPECT_FALSE(adapter.IsAbstract());
     EXPECT_TRUE(adapter.ListSectionKeys().empty());
+    EXPECT_FALSE(adapter.LaysOutChildren());
     EXPECT_EQ(adapter.GetDefaultSize().x, 80.0f);
     EXPECT_EQ(adapter.GetDefaultSize().y, 19.0f);
     EXPECT_NE(dynamic_cast<ShortcutField*>(adapter.CreateNode().get()), nullptr);

@@ -53,7 +53,8 @@ private:
 };
 
 // The layout adapter of ShortcutField ("zyl::ShortcutField", under the UI library's adapter
-// of interactive control views). Its section holds nothing; new nodes are 80 by 19.
+// of interactive control views). Its section holds nothing; new nodes are 80 by 19. A
+// field has no children to lay out.
 class ZYL_API ShortcutFieldAdapter : public rynui::ui::UI_NodeAdapterBase
 {
 public:
@@ -63,6 +64,7 @@ public:
     // The one adapter of the process, made when the library loads.
     static const ShortcutFieldAdapter& Get();
 
+    bool LaysOutChildren() const override;
     ryncore::geom::PointT<float> GetDefaultSize() const override;
     rynui::ui::UI_NodeP CreateNode() const override;
 };

@@ -184,6 +184,11 @@ const ShortcutFieldAdapter& ShortcutFieldAdapter::Get()
     return *adapter;
 }
 
+bool ShortcutFieldAdapter::LaysOutChildren() const
+{
+    return false;
+}
+
 ryncore::geom::PointT<float> ShortcutFieldAdapter::GetDefaultSize() const
 {
     return ryncore::geom::PointT<float>(80.0f, 19.0f);
