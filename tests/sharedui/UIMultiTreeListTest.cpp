@@ -92,7 +92,8 @@ TEST_F(UIMultiTreeListTest, TheHeaderSitsOnTopAndAHiddenOneLeavesTheRowsTheWhole
 }
 
 // The columns are wider than the view, yet the strip keeps its whole height for the titles;
-// and it reaches as far right as the rows, which have a vertical bar beside them.
+// and it reaches as far right as the rows, which have a vertical bar beside them, and comes
+// back with them when narrower columns pull them back.
 TEST_F(UIMultiTreeListTest, TheHeaderStripHasNoScrollBarsAndLinesUpWithTheRowsAtTheirRightEnd)
 {
     const auto& header = dynamic_cast<rynui::controls::UI_ScrollView&>(*list->ChildGet(1));
@@ -103,6 +104,10 @@ TEST_F(UIMultiTreeListTest, TheHeaderStripHasNoScrollBarsAndLinesUpWithTheRowsAt
     InsertManyRows();
     ListView().DataPos(FloatPoint(1000.0f, 0.0f), true);
     EXPECT_EQ(ListView().DataPos().x, 500.0f - (300.0f - rynui::controls::UI_ScrollView::kScrollBarThickness));
+    EXPECT_EQ(HeaderView().DataPos(), FloatPoint(ListView().DataPos().x, 0.0f));
+
+    view->SetColumnWidth(1, 300.0f);
+    EXPECT_EQ(ListView().DataPos().x, 400.0f - (300.0f - rynui::controls::UI_ScrollView::kScrollBarThickness));
     EXPECT_EQ(HeaderView().DataPos(), FloatPoint(ListView().DataPos().x, 0.0f));
 }
 
