@@ -156,15 +156,16 @@ TEST_F(TreeListFixture, ASharedEdgeHitsTheLeftColumn)
     }
 }
 
-TEST_F(TreeListFixture, EachColumnChangeAnnouncesOnceBeforeTheResize)
+TEST_F(TreeListFixture, EachColumnChangeAnnouncesOnceBeforeTheResizeAndTheRepaint)
 {
     Build();
     mList.InsertColumn(7, 40.0f, 10.0f, u"x", CompareFxnPtr());
     mList.InsertColumn(8, 60.0f, 10.0f, u"y", CompareFxnPtr());
     mList.SetColumnWidth(1, 70.0f);
     mList.RemoveColumn(0);
-    EXPECT_EQ((Log{"Column 0,0", "DisplayResized 1", "Column 0,1", "DisplayResized 1", "Column 2,1",
-                  "DisplayResized 1", "Column 3,0", "DisplayResized 1"}),
+    const std::string repaint = "Invalidate " + Text(mViews.mTrack->DataArea());
+    EXPECT_EQ((Log{"Column 0,0", "DisplayResized 1", repaint, "Column 0,1", "DisplayResized 1", repaint,
+                  "Column 2,1", "DisplayResized 1", repaint, "Column 3,0", "DisplayResized 1", repaint}),
         ViewLog());
     EXPECT_EQ("8", Attributes());
     EXPECT_EQ(70.0f, mList.GetColumnWidth(0));
@@ -272,7 +273,7 @@ TEST_F(TreeListFixture, RemovingTheSortColumnNeitherResortsNorAnnouncesASortChan
 
     EXPECT_EQ(1, mList.GetSortColumn());
     EXPECT_EQ(order, ChildNames(*mRoot));
-    EXPECT_EQ((Log{"Column 3,2", "DisplayResized 1"}), ViewLog());
+    EXPECT_EQ((Log{"Column 3,2", "DisplayResized 1", "Invalidate " + Text(mViews.mTrack->DataArea())}), ViewLog());
 }
 
 TEST_F(TreeListFixture, SortingTakesTheColumnsFunctionElseTheDefaultAndRepaints)
@@ -332,7 +333,7 @@ TEST_F(TreeListFixture, SizingToContentMeasuresTheVisibleRowsOnly)
     mList.SizeColumnToMaxStringLength(1);
     // 33 + 1 + 4, then 8 for the margins.
     EXPECT_EQ(46.0f, mList.GetColumnWidth(1));
-    EXPECT_EQ((Log{"Column 2,1", "DisplayResized 1"}), ViewLog());
+    EXPECT_EQ((Log{"Column 2,1", "DisplayResized 1", "Invalidate " + Text(mViews.mTrack->DataArea())}), ViewLog());
 
     mList.SizeColumnToMaxStringLength(0);
     EXPECT_EQ(std::floor(33.0f + 1.0f + iconRight + 8.0f + 0.5f), mList.GetColumnWidth(0));
@@ -404,32 +405,65 @@ TEST(TreeListControlBaseTest, AListenerMayOutliveTheList)
     EXPECT_EQ(Log{"Column 0,0"}, log);
 }
 
-// A header over a tree list: dropping a moved title repaints the list too.
+// A header over a tree list of four columns 100 wide, as the multi-column tree list pairs them.
+struct HeaderOverList
+{
+    HeaderOverList()
+    {
+        for (std::uint32_t attribute = 1; attribute <= 4; ++attribute)
+            list.InsertColumn(attribute, 100.0f, 0.0f, nullptr, CompareFxnPtr());
+        headerViews.mView.mVisibleSize = FloatPoint(400.0f, 20.0f);
+        std::unique_ptr<zyl::trackview::Overlay> owned =
+            std::make_unique<MultiColumnHeaderView>(headerViews.mTrack, true);
+        header = static_cast<MultiColumnHeaderView*>(owned.get());
+        headerViews.mTrack->InstallOverlay(owned, true);
+        header->SetMultiColumnView(&list);
+        list.GetColumnStateChangedNoter()->AddListener(header);
+        listViews.mView.mLog.clear();
+    }
+
+    // Presses at the first x, moves through the others and releases at the last.
+    void Drag(const std::vector<float>& inXs)
+    {
+        std::unique_ptr<zyl::trackview::Tracker> tracker =
+            header->DoAcquireTracker(FloatPoint(inXs.front(), 5.0f), false, nullptr);
+        ASSERT_NE(nullptr, tracker);
+        tracker->BeginTracking({}, FloatPoint(inXs.front(), 5.0f), false);
+        for (std::size_t step = 1; step < inXs.size(); ++step)
+            tracker->ContinueTracking({}, FloatPoint(inXs[step], 5.0f));
+        tracker->EndTracking({}, FloatPoint(inXs.back(), 5.0f), true);
+    }
+
+    Log ListRepaints() { return Calls(listViews.mView.mLog, "Invalidate"); }
+
+    TreeViewPair listViews;
+    TestTreeList list{listViews.mTrack, true};
+    TreeViewPair headerViews;
+    MultiColumnHeaderView* header = nullptr;
+};
+
+// Dropping a moved title repaints the list too.
 TEST(TreeListControlBaseTest, AColumnMovedInItsHeaderRepaintsTheList)
 {
-    TreeViewPair listViews;
-    TestTreeList list(listViews.mTrack, true);
-    for (std::uint32_t attribute = 1; attribute <= 4; ++attribute)
-        list.InsertColumn(attribute, 100.0f, 0.0f, nullptr, CompareFxnPtr());
-    TreeViewPair headerViews;
-    headerViews.mView.mVisibleSize = FloatPoint(400.0f, 20.0f);
-    std::unique_ptr<zyl::trackview::Overlay> owned =
-        std::make_unique<MultiColumnHeaderView>(headerViews.mTrack, true);
-    auto* header = static_cast<MultiColumnHeaderView*>(owned.get());
-    headerViews.mTrack->InstallOverlay(owned, true);
-    header->SetMultiColumnView(&list);
-    list.GetColumnStateChangedNoter()->AddListener(header);
-    listViews.mView.mLog.clear();
+    HeaderOverList views;
+    views.Drag({150.0f, 151.0f, 251.0f});
 
-    std::unique_ptr<zyl::trackview::Tracker> tracker = header->DoAcquireTracker(FloatPoint(150.0f, 5.0f), false, nullptr);
-    ASSERT_NE(nullptr, tracker);
-    tracker->BeginTracking({}, FloatPoint(150.0f, 5.0f), false);
-    tracker->ContinueTracking({}, FloatPoint(151.0f, 5.0f));
-    tracker->ContinueTracking({}, FloatPoint(251.0f, 5.0f));
-    tracker->EndTracking({}, FloatPoint(251.0f, 5.0f), true);
+    EXPECT_EQ(3u, views.list.GetColumnAttr(1));
+    EXPECT_EQ(Log{"Invalidate " + Text(views.listViews.mTrack->DataArea())}, views.ListRepaints());
+}
 
-    EXPECT_EQ(3u, list.GetColumnAttr(1));
-    EXPECT_EQ(Log{"Invalidate " + Text(listViews.mTrack->DataArea())}, Calls(listViews.mView.mLog, "Invalidate"));
+// The rows' cells follow a column widened by its handle or sized to its content.
+TEST(TreeListControlBaseTest, AColumnResizedInItsHeaderRepaintsTheList)
+{
+    HeaderOverList views;
+    views.Drag({97.0f, 117.0f});
+    EXPECT_EQ(120.0f, views.list.GetColumnWidth(0));
+    const std::string repaint = "Invalidate " + Text(views.listViews.mTrack->DataArea());
+    EXPECT_EQ(Log{repaint}, views.ListRepaints());
+
+    views.listViews.mView.mLog.clear();
+    EXPECT_TRUE(views.header->DoDoubleClick({}, FloatPoint(217.0f, 5.0f)));
+    EXPECT_EQ(Log{repaint}, views.ListRepaints());
 }
 
 } // namespace

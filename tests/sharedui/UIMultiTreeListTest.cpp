@@ -91,6 +91,26 @@ TEST_F(UIMultiTreeListTest, TheHeaderSitsOnTopAndAHiddenOneLeavesTheRowsTheWhole
     EXPECT_EQ(list->GetListScrollView()->UI_GetLocalRectF(), FloatRect(0.0f, 30.0f, 300.0f, 170.0f));
 }
 
+// The columns are wider than the view, yet the strip keeps its whole height for the titles;
+// and it reaches as far right as the rows, which have a vertical bar beside them, and comes
+// back with them when narrower columns pull them back.
+TEST_F(UIMultiTreeListTest, TheHeaderStripHasNoScrollBarsAndLinesUpWithTheRowsAtTheirRightEnd)
+{
+    const auto& header = dynamic_cast<rynui::controls::UI_ScrollView&>(*list->ChildGet(1));
+    EXPECT_FALSE(header.GetScrollBarX()->UI_IsShown());
+    EXPECT_FALSE(header.GetScrollBarY()->UI_IsShown());
+    EXPECT_EQ(HeaderView().DataSize(), FloatPoint(300.0f, 20.0f));
+
+    InsertManyRows();
+    ListView().DataPos(FloatPoint(1000.0f, 0.0f), true);
+    EXPECT_EQ(ListView().DataPos().x, 500.0f - (300.0f - rynui::controls::UI_ScrollView::kScrollBarThickness));
+    EXPECT_EQ(HeaderView().DataPos(), FloatPoint(ListView().DataPos().x, 0.0f));
+
+    view->SetColumnWidth(1, 300.0f);
+    EXPECT_EQ(ListView().DataPos().x, 400.0f - (300.0f - rynui::controls::UI_ScrollView::kScrollBarThickness));
+    EXPECT_EQ(HeaderView().DataPos(), FloatPoint(ListView().DataPos().x, 0.0f));
+}
+
 TEST_F(UIMultiTreeListTest, ResizingLaysOutAgainAndThenTellsTheController)
 {
     const int before = controller.sizeChanges;

@@ -686,8 +686,9 @@ TEST_F(RYNPlatformViewScrollTest, AManualScrollViewKeepsTheAskedPositionWhenTheC
     view->SetTrackView(track);
     trackView->ResizeDataSize(FloatPoint(300.0f, 600.0f), false);
     view->DataPos(FloatPoint(50.0f, 70.0f), false);
-    // The scroll view itself still keeps the position inside the content.
-    EXPECT_EQ(Text(view->DataPos()), "16,70");
+    // Nor does the scroll view, which its host places: a header following a list that has
+    // a vertical bar scrolls as far as the list.
+    EXPECT_EQ(Text(view->DataPos()), "50,70");
 }
 
 } // namespace

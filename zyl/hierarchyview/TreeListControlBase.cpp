@@ -42,7 +42,7 @@ void TreeListControlBase::InsertColumn(const std::uint32_t& inAttribute, float i
     const ryncore::UTF16String title = inTitle != nullptr ? ryncore::UTF16String(inTitle) : ryncore::UTF16String();
     mColumns.emplace_back(inAttribute, inWidth, inMinWidth, title, std::move(inFunction));
     AnnounceColumnChange(ColumnStateChangeMessage::kColumnInserted, static_cast<std::uint16_t>(mColumns.size() - 1));
-    ResizeHierarchy();
+    LayOutColumnsAgain();
 }
 
 void TreeListControlBase::RemoveColumn(std::uint16_t inColumn)
@@ -55,7 +55,7 @@ void TreeListControlBase::RemoveColumn(std::uint16_t inColumn)
         --mSortColumn;
     mColumns.erase(mColumns.begin() + inColumn);
     AnnounceColumnChange(ColumnStateChangeMessage::kColumnRemoved, inColumn);
-    ResizeHierarchy();
+    LayOutColumnsAgain();
 }
 
 std::uint16_t TreeListControlBase::GetNumberOfColumns() const
@@ -69,7 +69,7 @@ void TreeListControlBase::SetColumnWidth(std::uint16_t inColumn, float inWidth)
         return;
     mColumns[inColumn].SetColumnWidth(inColumn == 0 ? inWidth - mFirstColumnExtraWidth : inWidth);
     AnnounceColumnChange(ColumnStateChangeMessage::kColumnWidthChanged, inColumn);
-    ResizeHierarchy();
+    LayOutColumnsAgain();
 }
 
 float TreeListControlBase::GetColumnWidth(std::uint16_t inColumn) const
@@ -260,6 +260,13 @@ bool TreeListControlBase::SortRows(CompareFxnPtr inFunction)
 void TreeListControlBase::AnnounceColumnChange(ColumnStateChangeMessage::eChangeType inType, std::uint16_t inColumn)
 {
     mColumnStateNoter->Broadcast(ColumnStateChangeMessage(inType, inColumn));
+}
+
+// Every row's cells move with the columns, and a new data size alone repaints nothing.
+void TreeListControlBase::LayOutColumnsAgain()
+{
+    ResizeHierarchy();
+    InvalidateAll();
 }
 
 void TreeListControlBase::InvalidateAll() const

@@ -108,6 +108,8 @@ protected:
 
 private:
     bool NamesColumn(std::uint16_t inColumn) const { return inColumn < mColumns.size(); }
+    // Resizes the rows to the columns and redraws them.
+    void LayOutColumnsAgain();
     // The widest text of the column's cells among the visible rows, with the room each row
     // takes before it; 0 without rows.
     float WidestVisibleCell(std::uint16_t inColumn) const;

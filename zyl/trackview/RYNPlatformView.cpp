@@ -332,8 +332,12 @@ void RYNPlatformView::DisplayResized(bool)
     if (scroll == nullptr || GetTrackView() == nullptr)
         return;
     const FloatPoint size = GetTrackView()->LocalSize();
+    const FloatPoint shown = scroll->GetViewedContentRect().TopLeft();
     scroll->SetContentRect(FloatRect(0.0f, 0.0f, size.x, size.y));
     scroll->Update();
+    // Content that shrank pulls the position back: views that follow this one must hear it.
+    if (scroll->GetViewedContentRect().TopLeft() != shown)
+        NotifyDataPosChanged();
 }
 
 void RYNPlatformView::StartTimer(std::uint32_t inId, float inInterval)

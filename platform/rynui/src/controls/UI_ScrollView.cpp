@@ -39,11 +39,14 @@ FloatRect UI_ScrollView::GetViewedContentRect() const
 void UI_ScrollView::Update()
 {
     const FloatRect frame = UI_GetLocalRectF(true);
-    mBarX->UI_Show(mContent.width > frame.width);
-    mBarY->UI_Show(mContent.height > frame.height);
+    mBarX->UI_Show(!IsPlacedByHost() && mContent.width > frame.width);
+    mBarY->UI_Show(!IsPlacedByHost() && mContent.height > frame.height);
     PlaceBars();
-    const FloatPoint limit = MaxOrigin();
-    mOrigin = FloatPoint(std::min(mOrigin.x, limit.x), std::min(mOrigin.y, limit.y));
+    if (!IsPlacedByHost())
+    {
+        const FloatPoint limit = MaxOrigin();
+        mOrigin = FloatPoint(std::min(mOrigin.x, limit.x), std::min(mOrigin.y, limit.y));
+    }
     FitContentView();
 }
 
@@ -54,6 +57,11 @@ ui::UI_SubView* UI_ScrollView::GetContentView() const
 
 void UI_ScrollView::ScrollIntoView(const FloatRect& inRect, bool)
 {
+    if (IsPlacedByHost())
+    {
+        mOrigin = inRect.TopLeft();
+        return;
+    }
     const FloatPoint limit = MaxOrigin();
     mOrigin = FloatPoint(std::clamp(inRect.x, 0.0f, limit.x), std::clamp(inRect.y, 0.0f, limit.y));
 }

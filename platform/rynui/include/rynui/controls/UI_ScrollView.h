@@ -52,6 +52,10 @@ public:
 
     void UI_SetLocalRectF(const ryncore::geom::FloatRect& inRect) override;
 
+protected:
+    // A host that places the content itself gets no scroll bars and any scroll position.
+    virtual bool IsPlacedByHost() const { return false; }
+
 private:
     void PlaceBars();
     void FitContentView();
@@ -66,12 +70,16 @@ private:
     ui::UI_NodeP mHorizInlineView;
 };
 
-// A scroll view whose host places the content itself: the framework does not pull its
-// position back to 0 when the content fits.
+// A scroll view whose host places the content itself, as a strip that follows another
+// view: it shows no scroll bars and keeps any position it is given, and the framework does
+// not pull its position back to 0 when the content fits.
 class RYNUI_API UI_ManualScrollView : public UI_ScrollView
 {
 public:
     using UI_ScrollView::UI_ScrollView;
+
+protected:
+    bool IsPlacedByHost() const override { return true; }
 };
 
 } // namespace rynui::controls
