@@ -1,22 +1,9 @@
 #include "zyl/hierarchyview/BasicMultiColListSelJunction.h"
 
-#include "zyl/hierarchyview/HierarchyEntryBase.h"
+#include "zyl/hierarchyview/SelectionNodesBelow.h"
+
 
 namespace zyl::hierarchyview {
-
-namespace {
-
-void CollectBelow(const HierarchyEntryBase& inEntry, selection::NodeList& ioNodes)
-{
-    for (const HierarchyEntryPtr& child : inEntry.GetChildren())
-    {
-        if (selection::Node* node = child->GetDataAsSelNode())
-            ioNodes.push_back(node);
-        CollectBelow(*child, ioNodes);
-    }
-}
-
-} // namespace
 
 BasicMultiColListSelJunction::BasicMultiColListSelJunction(HierarchyEntryBase* inRoot, selection::Node* inDefault)
     : mRoot(inRoot), mDefault(inDefault)
@@ -29,7 +16,7 @@ selection::NodeList BasicMultiColListSelJunction::AllSelectables() const
 {
     selection::NodeList nodes;
     if (mRoot != nullptr)
-        CollectBelow(*mRoot, nodes);
+        detail::CollectSelectionNodesBelow(*mRoot, nodes);
     return nodes;
 }
 

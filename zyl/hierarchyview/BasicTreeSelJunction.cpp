@@ -1,20 +1,8 @@
 #include "zyl/hierarchyview/BasicTreeSelJunction.h"
 
+#include "zyl/hierarchyview/SelectionNodesBelow.h"
+
 namespace zyl::hierarchyview {
-
-namespace {
-
-void CollectBelow(const HierarchyEntryBase& inEntry, selection::NodeList& ioNodes)
-{
-    for (const HierarchyEntryPtr& child : inEntry.GetChildren())
-    {
-        if (selection::Node* node = child->GetDataAsSelNode())
-            ioNodes.push_back(node);
-        CollectBelow(*child, ioNodes);
-    }
-}
-
-} // namespace
 
 BasicTreeSelJunction::BasicTreeSelJunction(HierarchyEntryBase* inRoot, selection::Node* inDefault)
     : mRoot(inRoot), mDefault(inDefault)
@@ -27,7 +15,7 @@ selection::NodeList BasicTreeSelJunction::AllSelectables() const
 {
     selection::NodeList nodes;
     if (mRoot != nullptr)
-        CollectBelow(*mRoot, nodes);
+        detail::CollectSelectionNodesBelow(*mRoot, nodes);
     return nodes;
 }
 
