@@ -11,6 +11,8 @@ cd "$(dirname "$0")/.."
 targets=(
   "command_registry_fuzz command_registry"
   "key_map_fuzz key_map"
+  "prop_list_fuzz prop_list"
+  "layout_archive_fuzz layout_archive"
 )
 
 seconds="${1:-20}"

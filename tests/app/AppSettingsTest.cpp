@@ -1,6 +1,7 @@
 #include "TestApp.h"
 
 #include "ryncore/proplist/PropListXML.h"
+#include "ryncore/testing/Testing.h"
 #include "ryncore/utility/UTFString.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,20 @@ TEST_F(AppSettings, AHostsOwnFileNameServesReadingAndWriting)
     const ryncore::proplist::PropList saved = SavedPrefs("HostPrefs.xml");
     ASSERT_NE(saved.GetSubList("__zYlPrivateData__"), nullptr);
     EXPECT_EQ(saved.GetSubList("__zYlPrivateData__")->Size(), 0u);
+}
+
+// A first save that fails part way leaves no file: an empty or cut one would be read back
+// as a broken file at the next start. (Over an old file, the old one stays as it was.)
+TEST_F(AppSettings, AFailedFirstSaveLeavesNoFile)
+{
+    mApp.makeManager = false;
+    ASSERT_TRUE(mApp.Initialize(mArgs));
+    mApp.GetAppSettings().SetValue("HostKey", u"changed");
+    ryncore::testing::FailFileWritesAfter(10);
+    mApp.Terminate();
+    ryncore::testing::StopFailingFileWrites();
+    EXPECT_FALSE(std::filesystem::exists(mPrefsDir / "AppPrefs.xml"));
+    EXPECT_TRUE(std::filesystem::is_empty(mPrefsDir));
 }
 
 } // namespace

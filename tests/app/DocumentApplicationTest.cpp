@@ -432,6 +432,22 @@ TEST_F(RecentFiles, ThePreferencesGetTheMostRecentUpToTheMaximum)
     EXPECT_EQ(Stored(), (Paths{u"/d/5", u"/d/4", u"/d/3", u"/d/2"}));
 }
 
+// A path the preferences file cannot carry would fail every save of the preferences: it is
+// passed by, and the next path takes its place under the maximum.
+TEST_F(RecentFiles, PathsThePreferencesCannotCarryAreNotStored)
+{
+    const std::u16string kBad[] = {u"/d/bell\u0007.txt", std::u16string(u"/d/") + char16_t(0xD800) + u".txt",
+        u"/d/\uFFFF.txt"};
+    Add({u"/d/1", u"/d/2", u"/d/3"});
+    mApp.RecentFilesInsert(mApp.RecentFilesBegin() + 1, u"/d/tab\t.txt");
+    for (const std::u16string& bad : kBad)
+        mApp.RecentFilesInsert(mApp.RecentFilesBegin(), bad);
+    mApp.SyncMRUList();
+    EXPECT_EQ(Stored(), (Paths{u"/d/3", u"/d/tab\t.txt", u"/d/2", u"/d/1"}));
+    std::string written;
+    EXPECT_NO_THROW(ryncore::proplist::utils::WritePropListToBuffer(mApp.GetAppSettings(), written));
+}
+
 TEST_F(RecentFiles, TheMaximumLimitsOnlyWhatIsStored)
 {
     Add({u"/d/1", u"/d/2", u"/d/3"});

@@ -138,6 +138,7 @@ public:
     using Base::CloseDocument;
     using Base::RecentFilesBegin;
     using Base::RecentFilesEnd;
+    using Base::RecentFilesInsert;
     using Base::RestoreMRUList;
     using Base::SetDocument;
     using Base::SyncMRUList;

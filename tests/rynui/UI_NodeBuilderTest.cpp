@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,23 @@ TEST(UI_NodeBuilder, BuildsTheTreeWithItsIdsRectanglesSectionsAndCustomNodes)
     EXPECT_EQ(view->ChildGet(1)->UI_GetNodeID(), "gauge");
     EXPECT_EQ(ids, (IDMap{{"kept", nullptr}, {"root", root.get()}, {"leaf", leaf},
                        {"gauge", view->ChildGet(1).get()}}));
+}
+
+// A rect that is not four finite numbers would spread through every layout below the node;
+// it is passed by and the node keeps its own.
+TEST(UI_NodeBuilder, ARectThatIsNoFourFiniteNumbersIsPassedBy)
+{
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<float>> kRects = {{1, 2, kNaN, 4}, {kInfinity, 0, 10, 10}, {0, 0, 10, -kInfinity},
+        {1, 2, 3}, {1, 2, 3, 4, 5}};
+    for (const std::vector<float>& rect : kRects)
+    {
+        IDMap ids;
+        const UI_NodeP root = UI_NodeBuilder(Layout(Node("UI_SubView", {NodeSection("root", rect)}))).Build(nullptr, ids);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->UI_GetLocalRectF(), UI_SubView().UI_GetLocalRectF()) << rect.size() << " " << rect[0];
+    }
 }
 
 TEST(UI_NodeBuilder, AnEmptyLayoutOrOneWithoutRootBuildsNothing)

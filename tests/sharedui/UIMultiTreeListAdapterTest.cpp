@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -234,6 +235,57 @@ TEST(UIMultiTreeListAdapter, AListBuiltFromALayoutSelectsItsRowsWithoutAnotherIn
     view.SelectEntry(second.get(), false);
     EXPECT_EQ(view.GetSelected(), UIMultiTreeListView::NodeList{second});
     EXPECT_EQ(view.GetSelectionManager()->SelectedSelectables().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A height that is no size gives the default; any size is kept.
+TEST(UIMultiTreeListAdapter, AHeaderHeightThatIsNoSizeGivesTheDefault)
+{
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        float stored;
+        float read;
+    } kCases[] = {{kNaN, 20.0f}, {kInfinity, 20.0f}, {-kInfinity, 20.0f}, {-50.0f, 20.0f}, {0.0f, 0.0f},
+        {17.5f, 17.5f}, {1000.0f, 1000.0f}};
+    for (const auto& entry : kCases)
+    {
+        SCOPED_TRACE(entry.stored);
+        const boost::intrusive_ptr<UIMultiTreeList> list = NewList();
+        list->UI_SetLocalRectF(ryncore::geom::FloatRect(0.0f, 0.0f, 300.0f, 200.0f));
+        PropList section;
+        section.SetValue("headerHeight", entry.stored);
+        Adapter().ReadSection(list, section);
+        EXPECT_EQ(list->GetHeaderHeight(), entry.read);
+        EXPECT_EQ(list->GetListScrollView()->UI_GetLocalRectF().y, entry.read);
+    }
+}
+
+// Columns are numbered in 16 bits: a longer title list would wrap the count and be written
+// back short, so it is refused before the list changes.
+TEST(UIMultiTreeListAdapter, MoreColumnsThanAListCanNumberAreABadSection)
+{
+    const boost::intrusive_ptr<UIMultiTreeList> list = NewList();
+    const std::vector<Column> before = Columns(*list->GetTreeControl());
+    PropList section;
+    section.SetValue("columns", std::vector<std::u16string>(65536, u"Title"));
+    section.SetValue("headerHeight", 30.0f);
+    try
+    {
+        Adapter().ReadSection(list, section);
+        ADD_FAILURE() << "no error";
+    }
+    catch (const ryncore::Error& error)
+    {
+        EXPECT_EQ(error.GetNumber1(), rynui::ui::kLayoutErrorNumber);
+        EXPECT_EQ(error.GetNumber2(), rynui::ui::kLayoutBadSection);
+    }
+    EXPECT_EQ(Columns(*list->GetTreeControl()), before);
+    EXPECT_EQ(list->GetHeaderHeight(), 20.0f);
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #include "sharedui/ShellTreeTestSupport.h"
 
+#include "ryncore/proplist/PropListXML.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +47,25 @@ TEST_F(UIShellFolderSettings, AnOpenSubtreeComesBackWithItsTopmostFolder)
     Child(Root(), "Alpha")->SetNodeState(kExpanded);
     EXPECT_EQ(Child(Child(Root(), "Alpha"), "Inner")->GetNodeState(), kExpanded);
 }
+
+#if !defined(_WIN32)
+// A folder name with a control character (Windows allows none) gives a path the settings
+// file cannot carry: kept in the settings it would fail every save of them, so neither its
+// open state nor its selection is recorded.
+TEST_F(UIShellFolderSettings, AFolderPathTheSettingsCannotCarryIsNotRecorded)
+{
+    std::filesystem::create_directories(mFolders.mTemp.Path() / "Desktop" / "Bell\a");
+    MakeFolderTree();
+    UIShellHierarchyEntryBase* bell = Child(Root(), "Bell\a");
+    bell->SetNodeState(kExpanded);
+    mTree->SelectEntry(bell, false);
+    mSettings.SetValue("LastSel", mFolders.Path8("Desktop/Alpha"));
+    mTree->SaveSelectionState();
+    EXPECT_EQ(mSettings.Keys(), std::vector<std::string>{});
+    std::string written;
+    EXPECT_NO_THROW(ryncore::proplist::utils::WritePropListToBuffer(mSettings, written));
+}
+#endif
 
 TEST_F(UIShellFolderSettings, WithoutSettingsNothingIsRecordedOrRestored)
 {

@@ -75,7 +75,8 @@ protected:
     // Removes the first entry equal to inPath, if any.
     void RecentFilesRemove(const ryncore::UTF16String& inPath);
 
-    // Writes the recent files, at most the maximum, into the preferences.
+    // Writes the recent files, at most the maximum, into the preferences; a path that the
+    // preferences file cannot carry is passed by.
     void SyncMRUList();
     // Appends the recent files kept in the preferences that are not listed yet, in their
     // order. A missing or malformed entry changes nothing.

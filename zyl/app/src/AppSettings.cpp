@@ -55,15 +55,12 @@ void AppBase::LoadAppSettings()
 }
 
 // A failed save loses the changes but never the old file, which is only replaced by a
-// complete new one.
+// complete new one; where there was none, none is left (not even an empty one).
 void AppBase::SaveAppSettings()
 {
     try
     {
-        ryncore::filesupport::File file(AppSettingsPath());
-        if (!file.Exists())
-            file.Create();
-        ryncore::proplist::utils::SavePropList(file.FullPath(), mAppSettings);
+        ryncore::proplist::utils::SavePropList(AppSettingsPath(), mAppSettings);
     }
     catch (const std::exception& error)
     {

@@ -4,6 +4,7 @@
 #include "zyl/uisupport/CommandAttachment.h"
 
 #include "ryncore/proplist/PropList.h"
+#include "ryncore/proplist/PropListXML.h"
 
 #include <algorithm>
 #include <memory>
@@ -127,10 +128,18 @@ void DocumentApplication::RecentFilesRemove(const ryncore::UTF16String& inPath)
         mRecentFiles.erase(listed);
 }
 
+// A path that the settings file cannot carry (a name with a control character, or an
+// unpaired surrogate on Windows) is left out: kept, it would fail every save of the settings.
 void DocumentApplication::SyncMRUList()
 {
-    const std::size_t count = std::min(mRecentFiles.size(), RecentFilesLimit());
-    const std::vector<ryncore::UTF16String> kept(mRecentFiles.begin(), mRecentFiles.begin() + count);
+    std::vector<ryncore::UTF16String> kept;
+    for (const ryncore::UTF16String& path : mRecentFiles)
+    {
+        if (kept.size() == RecentFilesLimit())
+            break;
+        if (ryncore::proplist::utils::CanWriteText(path))
+            kept.push_back(path);
+    }
     GetZylPrivateSettings().SetValue(kRecentFilesKey, kept);
 }
 

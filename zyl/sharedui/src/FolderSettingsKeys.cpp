@@ -3,6 +3,7 @@
 #include "zyl/sharedui/UIShellTrackView.h"
 
 #include "ryncore/proplist/PropList.h"
+#include "ryncore/proplist/PropListXML.h"
 
 namespace zyl::sharedui::foldersettings {
 
@@ -35,7 +36,9 @@ hierarchyview::ENodeState StoredState(
 void RecordOpen(ryncore::proplist::PropList* inSettings, const ryncore::UTF8String& inKey,
     hierarchyview::ENodeState inState)
 {
-    if (inSettings != nullptr)
+    // A folder whose path the settings file cannot carry is not recorded: its key would fail
+    // every save of the settings.
+    if (inSettings != nullptr && ryncore::proplist::utils::CanWriteText(inKey))
         inSettings->SetValue(inKey, inState != hierarchyview::kCollapsed);
 }
 

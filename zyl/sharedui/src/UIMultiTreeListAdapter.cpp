@@ -3,13 +3,18 @@
 #include "zyl/sharedui/UIMultiTreeListNode.h"
 #include "zyl/sharedui/UIMultiTreeListView.h"
 
+#include "ryncore/config/Error.h"
 #include "ryncore/config/Localizer.h"
 #include "ryncore/proplist/PropList.h"
 #include "ryncore/utility/DynamicCastOrThrow.h"
 #include "ryncore/utility/UTFString.h"
 #include "rynui/ui/UI_NodeAdapterBase.h"
+#include "rynui/ui/UI_NodeBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,11 +59,34 @@ UTF16String LocalizedTitle(const UTF16String& inTitle)
     return localized.empty() ? inTitle : localized;
 }
 
+constexpr const char* kTooManyColumnsKey =
+    "$$$/zyl/sharedui/UIMultiTreeList/TooManyColumns=The layout gives a list ^1 columns; a list holds at most ^2.";
+constexpr float kDefaultHeaderHeight = 20.0f;
+
+// A list numbers its columns in 16 bits.
+constexpr std::size_t kMaxColumns = std::numeric_limits<std::uint16_t>::max();
+
+// A header height that is no size at all (negative, infinite, not a number) gives the default.
+float HeaderHeightOf(const PropList& inSection)
+{
+    float height = kDefaultHeaderHeight;
+    inSection.GetValue("headerHeight", height);
+    return std::isfinite(height) && height >= 0.0f ? height : kDefaultHeaderHeight;
+}
+
 template <class T>
 T ValueOr(const PropList& inSection, const char* inKey, T inDefault)
 {
     inSection.GetValue(inKey, inDefault);
     return inDefault;
+}
+
+void RequireColumnCount(std::size_t inCount)
+{
+    if (inCount > kMaxColumns)
+        ryncore::config::ThrowError(1, kTooManyColumnsKey, rynui::ui::kLayoutErrorNumber, rynui::ui::kLayoutBadSection,
+            false, static_cast<std::int32_t>(std::min<std::size_t>(inCount, std::numeric_limits<std::int32_t>::max())),
+            static_cast<std::int32_t>(kMaxColumns));
 }
 
 // Replaces every column by one per title, 100.0 wide, in order.
@@ -116,13 +144,16 @@ public:
     {
         UIMultiTreeList* list = AsList(inNode);
         UIMultiTreeListView& view = *list->GetTreeControl();
-        list->SetHeaderHeight(ValueOr(inSection, "headerHeight", 20.0f));
+        const std::vector<UTF16String> titles = ValueOr(inSection, "columns", std::vector<UTF16String>());
+        // Refused before the list changes at all.
+        RequireColumnCount(titles.size());
+        list->SetHeaderHeight(HeaderHeightOf(inSection));
         list->SetShowHeader(ValueOr(inSection, "showHeader", true));
         view.SetHasIcons(ValueOr(inSection, "hasIcons", true));
         view.SetFullRowSelect(ValueOr(inSection, "fullRowSelect", true));
         view.SetWantsDropFudge(ValueOr(inSection, "wantsDropFudge", true));
         view.SetIsFlatList(ValueOr(inSection, "isFlatList", view.GetIsFlatList()));
-        ReplaceColumns(view, ValueOr(inSection, "columns", std::vector<UTF16String>()));
+        ReplaceColumns(view, titles);
         view.BuildHierarchy();
         view.ResizeHierarchy();
         view.SetSortColumn(0);

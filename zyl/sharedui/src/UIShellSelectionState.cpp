@@ -7,6 +7,7 @@
 
 #include "ryncore/filesupport/Dir.h"
 #include "ryncore/proplist/PropList.h"
+#include "ryncore/proplist/PropListXML.h"
 
 namespace zyl::sharedui {
 
@@ -22,8 +23,15 @@ void UIShellTrackView::SaveSelectionState()
         mFolderSettings->RemoveValue(foldersettings::kLastSel);
         return;
     }
-    if (const auto* entry = dynamic_cast<const UIShellHierarchyEntryBase*>(selected.front()))
+    const auto* entry = dynamic_cast<const UIShellHierarchyEntryBase*>(selected.front());
+    if (entry == nullptr)
+        return;
+    // An id that the settings file cannot carry would fail every save of the settings: the
+    // selection is then forgotten, as if none were made.
+    if (ryncore::proplist::utils::CanWriteText(entry->GetPersistentID()))
         mFolderSettings->SetValue(foldersettings::kLastSel, entry->GetPersistentID());
+    else
+        mFolderSettings->RemoveValue(foldersettings::kLastSel);
 }
 
 void UIShellTrackView::RestoreSelectionState()

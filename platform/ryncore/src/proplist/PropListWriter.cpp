@@ -14,30 +14,6 @@ constexpr const char* kUnwritableKey =
     "$$$/ryn/proplist/Error/Unwritable=The property list cannot be written: the entry ^1 holds a character that XML cannot carry.";
 constexpr const char* kEol = "\r\n";
 
-// Tab, line feed, carriage return and the rest of the Unicode planes but U+FFFE and
-// U+FFFF; a surrogate only as half of a pair.
-bool IsXMLText(const UTF16String& inText)
-{
-    for (std::size_t i = 0; i < inText.size(); ++i)
-    {
-        const char16_t unit = inText[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < inText.size() && inText[i + 1] >= 0xDC00 && inText[i + 1] <= 0xDFFF)
-            ++i;
-        else if (unit >= 0xD800 && unit <= 0xDFFF)
-            return false;
-        else if ((unit < 0x20 && unit != 0x09 && unit != 0x0A && unit != 0x0D) || unit == 0xFFFE || unit == 0xFFFF)
-            return false;
-    }
-    return true;
-}
-
-// Well-formed UTF-8 that is XML text.
-bool IsXMLText(const UTF8String& inText)
-{
-    const UTF16String wide = utility::UTF8to16(inText);
-    return utility::UTF16to8(wide) == inText && IsXMLText(wide);
-}
-
 void AppendEscaped(UTF8String& ioOut, const UTF8String& inText)
 {
     for (const char c : inText)
@@ -105,7 +81,7 @@ void PropListWriter::WriteList(const PropList& inList, int inDepth)
     for (const auto& entry : detail::PropListAccess::Entries(inList))
     {
         Line(inDepth + 1, "<prop.pair>");
-        if (!IsXMLText(entry.key))
+        if (!utils::CanWriteText(entry.key))
             ThrowUnwritable(entry.key);
         Element(inDepth + 2, "<key>", entry.key, "</key>");
         WriteValue(entry.value, entry.key, inDepth + 2);
@@ -163,14 +139,14 @@ void PropListWriter::WriteItem(bool inValue, const UTF8String&, int inDepth)
 
 void PropListWriter::WriteItem(const UTF16String& inValue, const UTF8String& inKey, int inDepth)
 {
-    if (!IsXMLText(inValue))
+    if (!utils::CanWriteText(inValue))
         ThrowUnwritable(inKey);
     Element(inDepth, StartTag(inValue), utility::UTF16to8(inValue), "</ustring>");
 }
 
 void PropListWriter::WriteItem(const UTF8String& inValue, const UTF8String& inKey, int inDepth)
 {
-    if (!IsXMLText(inValue))
+    if (!utils::CanWriteText(inValue))
         ThrowUnwritable(inKey);
     Element(inDepth, StartTag(inValue), inValue, "</string>");
 }
@@ -195,5 +171,33 @@ void PropListWriter::Indent(int inDepth)
 {
     mOut.append(static_cast<std::size_t>(inDepth), '\t');
 }
+
+namespace utils {
+
+// Tab, line feed, carriage return and the rest of the Unicode planes but U+FFFE and
+// U+FFFF; a surrogate only as half of a pair.
+bool CanWriteText(const UTF16String& inText)
+{
+    for (std::size_t i = 0; i < inText.size(); ++i)
+    {
+        const char16_t unit = inText[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < inText.size() && inText[i + 1] >= 0xDC00 && inText[i + 1] <= 0xDFFF)
+            ++i;
+        else if (unit >= 0xD800 && unit <= 0xDFFF)
+            return false;
+        else if ((unit < 0x20 && unit != 0x09 && unit != 0x0A && unit != 0x0D) || unit == 0xFFFE || unit == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+// Well-formed UTF-8 that is XML text.
+bool CanWriteText(const UTF8String& inText)
+{
+    const UTF16String wide = utility::UTF8to16(inText);
+    return utility::UTF16to8(wide) == inText && CanWriteText(wide);
+}
+
+} // namespace utils
 
 } // namespace ryncore::proplist

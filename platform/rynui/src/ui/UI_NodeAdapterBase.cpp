@@ -4,6 +4,8 @@
 
 #include "../controls/ControlAdapters.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace rynui::ui {
@@ -38,8 +40,10 @@ public:
         ryncore::UTF8String id;
         if (inSection.GetValue("id", id))
             inNode->UI_SetNodeID(id);
+        // A rect that is no four finite numbers is passed by: the node keeps its own.
         std::vector<float> rect;
-        if (inSection.GetValue("localRect", rect) && rect.size() == 4)
+        if (inSection.GetValue("localRect", rect) && rect.size() == 4
+            && std::all_of(rect.begin(), rect.end(), [](float inValue) { return std::isfinite(inValue); }))
             inNode->UI_SetLocalRectF(ryncore::geom::FloatRect(rect[0], rect[1], rect[2], rect[3]));
     }
 };

@@ -43,4 +43,10 @@ RYNCORE_API void SavePropList(const UTF16String& inFullPath, const PropList& inL
 // Floats are written with the fewest digits that read back as the same value.
 RYNCORE_API void WritePropListToBuffer(const PropList& inList, UTF8String& outBuffer);
 
+// Whether a key or value can be written: no control character but tab, line feed and
+// carriage return, neither U+FFFE nor U+FFFF, a surrogate only as half of a pair, and
+// well-formed UTF-8. A list that holds other text fails every save.
+RYNCORE_API bool CanWriteText(const UTF16String& inText);
+RYNCORE_API bool CanWriteText(const UTF8String& inText);
+
 } // namespace ryncore::proplist::utils
