@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace hierarchytest;
@@ -13,6 +15,7 @@ using trackviewtest::Log;
 // Win32 virtual-key codes as key-downs carry them; extended keys negated.
 constexpr std::int16_t kBackspace = 8;
 constexpr std::int16_t kDelete = -46;
+constexpr std::int16_t kLeft = -37;
 constexpr std::int16_t kUp = -38;
 constexpr std::int16_t kDown = -40;
 constexpr std::int16_t kHome = -36;
@@ -25,8 +28,43 @@ public:
     using TestTree::TestTree;
 
     void SelectionChanged() override { ++mSelectionChanges; }
+    // With mCollapseDeselects the children hidden by a collapse leave the selection.
+    void CollapseNode(HierarchyEntryBase* inEntry, bool inResize) override
+    {
+        TestTree::CollapseNode(inEntry, inResize);
+        zyl::selection::NodeList hidden;
+        for (const HierarchyEntryPtr& child : inEntry->GetChildren())
+            if (mCollapseDeselects && child->Selected(mManager.get()))
+                hidden.push_back(dynamic_cast<zyl::selection::Node*>(child.get()));
+        if (!hidden.empty())
+            mManager->ToggleSelectables(hidden, zyl::selection::kDontSuppressMessages);
+    }
 
     int mSelectionChanges = 0;
+    bool mCollapseDeselects = false;
+};
+
+// Runs its action once, at the first selection change it hears of: a host that rebuilds the
+// tree whenever the selection changes.
+class OnSelectionChange : public zyl::selection::SelectionChangeListener
+{
+public:
+    OnSelectionChange(zyl::selection::Manager& ioManager, std::function<void()> inAction)
+        : mAction(std::move(inAction))
+    {
+        ioManager.GetSelectionChangeNotifier().AddListener(this);
+    }
+
+    void ListenToMessage(const zyl::selection::SelectionChangeMessage&) override
+    {
+        const std::function<void()> action = std::move(mAction);
+        mAction = nullptr;
+        if (action)
+            action();
+    }
+
+private:
+    std::function<void()> mAction;
 };
 
 KeyboardEvent KeyDown(std::int16_t inCode)
@@ -44,9 +82,13 @@ KeyboardEvent Characters(ryncore::UTF16String inText)
 class TreeKeysFixture : public ::testing::Test
 {
 protected:
-    TreeKeysFixture()
+    TreeKeysFixture() { Rebuild(); }
+
+    // The rows anew, under a new root; the old ones are freed.
+    void Rebuild()
     {
         mRoot = new SelectableEntry("root", nullptr);
+        mRows.clear();
         mTree.mNextRoot = mRoot;
         for (const char* name : {"alpha", "Bob", "bottle", "delta", "echo", "zulu"})
             mRows.push_back(AddSelectable(*mRoot, name));
@@ -363,6 +405,39 @@ TEST_F(TreeKeysFixture, RightAndPlusExpandSelectedEntriesLeftAndMinusCollapseThe
         // Six or seven rows of 19, and the drop fudge.
         EXPECT_EQ(mViews.mTrack->DataSize().y, test.after == kExpanded ? 145.0f : 126.0f) << test.code;
     }
+}
+
+TEST_F(TreeKeysFixture, ArrowsStopWhenASelectionListenerRebuildsTheTree)
+{
+    for (const std::int16_t code : {kDown, kUp})
+    {
+        Select({"Bob"});
+        const int changes = mTree.mSelectionChanges;
+        OnSelectionChange host(*mTree.mManager, [this] { Rebuild(); });
+
+        EXPECT_TRUE(Press(code)) << code;
+
+        // The new rows are not selected, and the focus went with the old ones.
+        EXPECT_EQ(mTree.GetRootEntry(), mRoot) << code;
+        EXPECT_EQ(Selected(), "") << code;
+        EXPECT_EQ(Focus(), "none") << code;
+        EXPECT_EQ(mTree.mSelectionChanges, changes + 1) << code;
+    }
+}
+
+TEST_F(TreeKeysFixture, ACollapseStopsWhenASelectionListenerRebuildsTheTree)
+{
+    mTree.mCollapseDeselects = true;
+    HierarchyEntryVector inner{AddSelectable(*Row("Bob"), "inner")};
+    mTree.ResizeHierarchy();
+    Select({"Bob", "delta"});
+    mTree.ToggleEntrySelectionState(inner);
+    OnSelectionChange host(*mTree.mManager, [this] { Rebuild(); });
+
+    EXPECT_TRUE(Press(kLeft));
+
+    EXPECT_EQ(mTree.GetRootEntry(), mRoot);
+    EXPECT_EQ(Selected(), "");
 }
 
 TEST_F(TreeKeysFixture, OtherKeysAndKeyUpsAreLeftToOthers)

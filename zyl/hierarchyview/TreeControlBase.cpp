@@ -58,6 +58,7 @@ bool TreeControlBase::ChangeSelectedRows(Wants inWants, Change inChange)
 {
     selection::Manager* manager = GetSelectionManager();
     bool changed = false;
+    const HierarchyGeometry* rows = mGeometry.get();
     ForEachVisibleRow([&](const HierarchyGeometry::iterator& inRow) {
         HierarchyEntryBase* entry = *inRow;
         if (entry->Selected(manager) && inWants(entry))
@@ -65,7 +66,8 @@ bool TreeControlBase::ChangeSelectedRows(Wants inWants, Change inChange)
             inChange(entry);
             changed = true;
         }
-        return false;
+        // A listener that rebuilt the control during the change took the remaining rows with it.
+        return mGeometry.get() != rows;
     });
     return changed;
 }

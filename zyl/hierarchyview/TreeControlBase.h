@@ -269,7 +269,8 @@ private:
     // inVisit; a true answer stops the walk.
     template <class Visit>
     void ForEachVisibleRow(Visit inVisit) const;
-    // Expands or collapses each selected visible entry that inWants picks.
+    // Expands or collapses each selected visible entry that inWants picks; stops once the
+    // control was rebuilt meanwhile.
     template <class Wants, class Change>
     bool ChangeSelectedRows(Wants inWants, Change inChange);
     // The first visible row of the entry, or end ().
@@ -315,7 +316,8 @@ private:
     // The end of a keyboard move to inTarget: the listed entries and the target flip, so
     // that only the target stays selected; with inMoved the focus follows it and inOldFocus
     // is redrawn. inTargetLabel is revealed and redrawn across the view, first aligned to a
-    // row height when inAlignToRow.
+    // row height when inAlignToRow. A rebuild of the control during the flip leaves out all
+    // but SelectionChanged.
     void FinishKeyMove(HierarchyEntryVector& ioToggled, HierarchyEntryBase* inTarget,
         ryncore::geom::FloatRect inTargetLabel, bool inMoved, const ryncore::geom::FloatRect& inOldFocus,
         bool inAlignToRow);

@@ -285,7 +285,14 @@ void TreeControlBase::FinishKeyMove(HierarchyEntryVector& ioToggled, HierarchyEn
     FloatRect inTargetLabel, bool inMoved, const FloatRect& inOldFocus, bool inAlignToRow)
 {
     ioToggled.push_back(inTarget);
+    const HierarchyGeometry* rows = mGeometry.get();
     DoToggleEntrySelectionState(ioToggled);
+    // A listener that rebuilt the control on the change took the target's row with it.
+    if (mGeometry.get() != rows)
+    {
+        SelectionChanged();
+        return;
+    }
     if (mFocusItem != nullptr && !mFocusItem->Selected(GetSelectionManager()))
         SetFocusItem(nullptr, true);
     if (inMoved)
