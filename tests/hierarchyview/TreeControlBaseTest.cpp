@@ -242,6 +242,22 @@ TEST_F(TreeControlFixture, ARebuildWithANewRootForgetsTheFocusAndASameRootOneKee
     EXPECT_EQ(ShallowRows(*mTree.GetGeometry()), "new@0,0 fresh@10,19");
 }
 
+TEST_F(TreeControlFixture, ARebuildOfTheSameRootForgetsAFocusItemItNoLongerHolds)
+{
+    Build();
+    mTree.SetFocusItem(mB, true);
+    // The host's build keeps the root but makes its children anew.
+    mRoot->RemoveAllChildren();
+    SelectableEntry* fresh = AddSelectable(*mRoot, "fresh");
+    mTree.BuildHierarchy();
+
+    // (The new entry may take the freed one's address.)
+    EXPECT_TRUE(mTree.GetFocusItem() == nullptr || mTree.GetFocusItem() == fresh);
+    // Moving the focus redraws the old focus item: it must not be the freed one.
+    mTree.SetFocusItem(fresh, true);
+    EXPECT_EQ(mTree.GetFocusItem(), fresh);
+}
+
 TEST_F(TreeControlFixture, CollapsingADynamicEntryForgetsTheFocusAmongItsChildren)
 {
     int lazyDestroyed = 0;

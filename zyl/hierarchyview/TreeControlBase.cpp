@@ -34,6 +34,20 @@ bool IsWithin(const HierarchyEntryBase* inEntry, const HierarchyEntryBase* inAnc
     return false;
 }
 
+// Whether inEntry is one of the entries of inRoot's tree, found by address alone: inEntry
+// may already be freed, so it is never read.
+bool HoldsEntry(const HierarchyEntryBase& inRoot, const HierarchyEntryBase* inEntry)
+{
+    if (&inRoot == inEntry)
+        return true;
+    for (const HierarchyEntryPtr& child : inRoot.GetChildren())
+    {
+        if (HoldsEntry(*child, inEntry))
+            return true;
+    }
+    return false;
+}
+
 FloatRect Grown(const FloatRect& inRect, float inBy)
 {
     return FloatRect(inRect.x - inBy, inRect.y - inBy, inRect.width + 2.0f * inBy, inRect.height + 2.0f * inBy);
@@ -228,6 +242,14 @@ void TreeControlBase::BuildHierarchy()
     {
         mFocusItem = nullptr;
         mDragFeedbackItem = nullptr;
+    }
+    else if (mRootEntry != nullptr)
+    {
+        // A build that keeps the root may still have replaced the entries below it.
+        if (!HoldsEntry(*mRootEntry, mFocusItem))
+            mFocusItem = nullptr;
+        if (!HoldsEntry(*mRootEntry, mDragFeedbackItem))
+            mDragFeedbackItem = nullptr;
     }
     // The cached iterators walk the old geometry.
     DropRowCache();
