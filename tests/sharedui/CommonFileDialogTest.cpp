@@ -291,6 +291,15 @@ TEST_F(CommonFileDialogTest, ACommittedNameIsTypedAndAddedUnlessAnItemMatchesItW
         EXPECT_EQ(combo.GetValue(), c.value);
         EXPECT_EQ(dialog->GetFilename(), c.shown);
     }
+    // An empty name is typed but never becomes an item, however often it is committed.
+    for (int i = 0; i < 2; ++i)
+    {
+        dialogtesting::TypeText(combo, u"");
+        dialogtesting::CommitText(combo);
+    }
+    EXPECT_EQ(combo.GetItemCount(), 3);
+    EXPECT_EQ(dialog->GetFilename(), u"");
+    EXPECT_TRUE(dialog->UserTypedFilename());
 
     // Choosing in the list again takes the flag back.
     ListOf(*dialog)->GetSelectionManager()->Select({RowNamed(*dialog, "b.kmp")}, zyl::selection::kDeselectOthers,

@@ -163,6 +163,9 @@ void CommonFileDialog::FilenameEdited(rynui::controls::UI_InteractiveControlChan
         return;
     const ryncore::UTF16String text = mFilenameCombo->GetValueString();
     mUserTypedFilename = true;
+    // The box commits as it loses the focus too: an empty name would pile up empty items.
+    if (text.empty())
+        return;
     std::int32_t matched = 0;
     std::int32_t item = mFilenameCombo->FindStringCaseInsensitive(text, matched);
     if (item < 0 || static_cast<std::size_t>(matched) != mFilenameCombo->GetItemString(item).size())
