@@ -2,6 +2,7 @@
 // WM_INITMENUPOPUP and asks the real command chains about each item.
 
 #include "TestApp.h"
+#include "win32/Win32TestSupport.h"
 
 #include "zyl/uisupport/CommandAttachment.h"
 #include "zyl/uisupport/KeyCommandManager.h"
@@ -22,6 +23,8 @@ namespace {
 
 using ryncore::UTF16String;
 using zyl::uisupport::KeyCommandManager;
+using win32tests::Asking;
+using win32tests::Wide;
 
 constexpr std::int32_t kFirstUserCommand = 1000;
 
@@ -70,19 +73,6 @@ private:
             beforePopup(inMenu);
     }
 };
-
-LPCWSTR Wide(const char16_t* inText)
-{
-    return reinterpret_cast<LPCWSTR>(inText);
-}
-
-MENUITEMINFOW Asking(UINT inMask)
-{
-    MENUITEMINFOW info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = inMask;
-    return info;
-}
 
 // Ctrl+ the letter, bound globally to the command; the text that menus show for it.
 UTF16String BindControlKey(std::int32_t inCommand, char16_t inLetter)

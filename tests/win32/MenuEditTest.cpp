@@ -11,16 +11,6 @@ namespace {
 
 using namespace win32tests;
 
-constexpr UINT kFailed = static_cast<UINT>(-1);
-
-MENUITEMINFOW Asking(UINT inMask)
-{
-    MENUITEMINFOW info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = inMask;
-    return info;
-}
-
 // The command ids as GetMenuItemInfoW reads them, openers of submenus included.
 std::vector<UINT> IdsOf(HMENU inMenu)
 {

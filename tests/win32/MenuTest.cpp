@@ -12,16 +12,6 @@ namespace {
 
 using namespace win32tests;
 
-constexpr UINT kFailed = static_cast<UINT>(-1);
-
-MENUITEMINFOW Asking(UINT inMask)
-{
-    MENUITEMINFOW info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = inMask;
-    return info;
-}
-
 // The item's text as GetMenuItemInfoW gives it into a buffer of ample size.
 std::u16string TextAt(HMENU inMenu, UINT inPosition)
 {

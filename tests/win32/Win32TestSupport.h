@@ -13,6 +13,18 @@
 
 namespace win32tests {
 
+// What the menu calls answer for an item they cannot find.
+constexpr UINT kFailed = static_cast<UINT>(-1);
+
+// A MENUITEMINFOW ready to ask for the members of inMask.
+inline MENUITEMINFOW Asking(UINT inMask)
+{
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = inMask;
+    return info;
+}
+
 inline LPCWSTR Wide(const char16_t* inText)
 {
     return reinterpret_cast<LPCWSTR>(inText);

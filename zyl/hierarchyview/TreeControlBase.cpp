@@ -16,6 +16,7 @@ namespace zyl::hierarchyview {
 
 using ryncore::geom::FloatPoint;
 using ryncore::geom::FloatRect;
+using ryncore::geom::InsetRect;
 
 namespace {
 
@@ -46,11 +47,6 @@ bool HoldsEntry(const HierarchyEntryBase& inRoot, const HierarchyEntryBase* inEn
             return true;
     }
     return false;
-}
-
-FloatRect Grown(const FloatRect& inRect, float inBy)
-{
-    return FloatRect(inRect.x - inBy, inRect.y - inBy, inRect.width + 2.0f * inBy, inRect.height + 2.0f * inBy);
 }
 
 } // namespace
@@ -228,7 +224,7 @@ void TreeControlBase::SetFocusItem(HierarchyEntryBase* inEntry, bool inRedrawOld
     if (inEntry == nullptr)
         return;
     inEntry->HasMarquee(true);
-    InvalidateDataRect(Grown(GetHighlightRect(inEntry), 1.0f));
+    InvalidateDataRect(InsetRect(GetHighlightRect(inEntry), -1.0f));
     UpdateNodeArea(inEntry);
 }
 
@@ -384,7 +380,7 @@ void TreeControlBase::StartDragOut(const FloatPoint& inPoint)
 void TreeControlBase::SetMarqueeRect(const FloatRect& inRect)
 {
     if (!mMarqueeRect.IsEmpty())
-        InvalidateDataRect(Grown(mMarqueeRect, kMarqueeMargin));
+        InvalidateDataRect(InsetRect(mMarqueeRect, -kMarqueeMargin));
     mMarqueeRect = inRect;
     if (!mMarqueeRect.IsEmpty())
         InvalidateDataRect(mMarqueeRect);

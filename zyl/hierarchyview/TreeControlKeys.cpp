@@ -10,6 +10,7 @@
 namespace zyl::hierarchyview {
 
 using ryncore::geom::FloatRect;
+using ryncore::geom::InsetRect;
 using rynui::ui::KeyboardEvent;
 
 namespace {
@@ -38,12 +39,6 @@ FloatRect LabelRect(const TreeControlBase& inControl, const HierarchyGeometry::i
 {
     const std::unique_ptr<TreeRowGeometry> row = inControl.GetEntryGeometry(inRow);
     return row != nullptr ? row->GetRowRect() : FloatRect();
-}
-
-FloatRect Grown(FloatRect inRect, float inBy)
-{
-    inRect.Inset(-inBy, -inBy);
-    return inRect;
 }
 
 // The label raised to a whole multiple of its height, so that scrolling lands on a row's
@@ -146,7 +141,7 @@ void TreeControlBase::SelectNext()
     const bool moved = ++target != mGeometry->end();
     if (!moved)
         target = anchor.row;
-    FinishKeyMove(toggled, *target, LabelRect(*this, target), moved, Grown(anchor.label, kFocusMargin), false);
+    FinishKeyMove(toggled, *target, LabelRect(*this, target), moved, InsetRect(anchor.label, -kFocusMargin), false);
 }
 
 void TreeControlBase::SelectPrevious()
@@ -166,7 +161,7 @@ void TreeControlBase::SelectPrevious()
     if (target == mGeometry->end())
         return;
     FinishKeyMove(
-        toggled, *target, LabelRect(*this, target), anchor.found, Grown(anchor.label, kFocusMargin), true);
+        toggled, *target, LabelRect(*this, target), anchor.found, InsetRect(anchor.label, -kFocusMargin), true);
 }
 
 bool TreeControlBase::TypedownClosestMatch(const ryncore::UTF16String& inText)

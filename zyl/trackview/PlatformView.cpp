@@ -1,6 +1,7 @@
 #include "zyl/trackview/PlatformView.h"
 
 #include "zyl/trackview/TrackView.h"
+#include "zyl/utility/ScopedValueSave.h"
 
 #include "rynui/ui/OS_SendDataBase.h"
 
@@ -16,20 +17,6 @@ bool IsSilenced(const DataPosChangedCallback& inCallback)
 {
     return !inCallback || inCallback->empty();
 }
-
-// Sets a flag for the length of a scope, exceptions included.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& ioFlag) : mFlag(ioFlag), mSaved(ioFlag) { mFlag = true; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    ~FlagScope() { mFlag = mSaved; }
-
-private:
-    bool& mFlag;
-    bool mSaved;
-};
 
 } // namespace
 
@@ -95,7 +82,7 @@ void PlatformView::NotifyDataPosChanged()
     // A copy, so that a callback may add callbacks without moving the list under this loop;
     // the ones added now are first called at the next change.
     const std::vector<DataPosChangedCallback> callbacks = mDataPosCallbacks;
-    const FlagScope notifying(mNotifying);
+    const utility::ScopedValueSave<bool> notifying(mNotifying, true);
     for (const DataPosChangedCallback& callback : callbacks)
     {
         if (!IsSilenced(callback))

@@ -2,7 +2,7 @@
 
 #include "zyl/trackview/RYNTrackerCapture.h"
 #include "zyl/trackview/RYNTrackerDragAndDropInterface.h"
-#include "zyl/trackview/ScopedValueSave.h"
+#include "zyl/utility/ScopedValueSave.h"
 #include "zyl/trackview/TrackView.h"
 #include "zyl/trackview/TrackerChangeMessage.h"
 
@@ -29,6 +29,7 @@ using ryncore::geom::ToNearestInt;
 using ryncore::geom::detail::Stored;
 using ryncore::utility::ModifierFlags;
 using rynui::ui::MouseEvent;
+using utility::ScopedValueSave;
 
 namespace {
 

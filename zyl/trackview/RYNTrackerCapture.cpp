@@ -1,8 +1,8 @@
 #include "zyl/trackview/RYNTrackerCapture.h"
 
 #include "zyl/trackview/RYNPlatformView.h"
-#include "zyl/trackview/ScopedValueSave.h"
 #include "zyl/trackview/TrackView.h"
+#include "zyl/utility/ScopedValueSave.h"
 
 #include <cmath>
 
@@ -10,6 +10,7 @@ namespace zyl::trackview {
 
 using ryncore::geom::FloatPoint;
 using rynui::ui::MouseEvent;
+using utility::ScopedValueSave;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "zyl/app/App.h"
 #include "zyl/uisupport/Alert.h"
+#include "zyl/utility/ScopedValueSave.h"
 
 #include "ryncore/config/Localizer.h"
 #include "rynworkspace/workspace/Workspace.h"
@@ -27,19 +28,6 @@ std::multiset<ryncore::UTF16String>& WaitingTexts()
 
 [[maybe_unused]] const std::multiset<ryncore::UTF16String>& sMadeAtLoad = WaitingTexts();
 
-// Marks inText as on screen until the box closes, by return or by exception.
-class ShowingScope
-{
-public:
-    explicit ShowingScope(const ryncore::UTF16String& inText) : mSaved(sShownText) { sShownText = &inText; }
-    ~ShowingScope() { sShownText = mSaved; }
-    ShowingScope(const ShowingScope&) = delete;
-    ShowingScope& operator=(const ShowingScope&) = delete;
-
-private:
-    const ryncore::UTF16String* mSaved;
-};
-
 rynui::ui::UI_Node* MainWindow()
 {
     const app::App* app = app::App::GetApp();
@@ -52,7 +40,8 @@ rynui::ui::UI_Node* MainWindow()
 
 void ShowNow(const ryncore::UTF16String& inText)
 {
-    const ShowingScope showing(inText);
+    // Marks inText as on screen until the box closes, by return or by exception.
+    const utility::ScopedValueSave<const ryncore::UTF16String*> showing(sShownText, &inText);
     Alert::ShowCaution(ryncore::config::LocalizeString(kTitleKey), inText, MainWindow());
 }
 

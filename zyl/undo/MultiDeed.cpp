@@ -1,6 +1,7 @@
 #include "zyl/undo/MultiDeed.h"
 
 #include "zyl/undo/NonCriticalDeedFailure.h"
+#include "zyl/utility/ScopedValueSave.h"
 
 #include "ryncore/debug/Contract.h"
 #include "ryncore/debug/Trace.h"
@@ -10,20 +11,6 @@
 namespace zyl::undo {
 
 namespace {
-
-// Sets a flag for one step and gives it back its old value however the step ends.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& ioFlag) : mFlag(ioFlag), mSaved(ioFlag) { mFlag = true; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    ~FlagScope() { mFlag = mSaved; }
-
-private:
-    bool& mFlag;
-    bool mSaved;
-};
 
 // A rollback that fails too must not hide the failure that caused it.
 template <class Rollback>
@@ -120,7 +107,7 @@ bool MultiDeed::DoStillViable() const
 
 void MultiDeed::RedoSelf()
 {
-    const FlagScope redoing(mRedoing);
+    const utility::ScopedValueSave<bool> redoing(mRedoing, true);
     try
     {
         RedoSubDeeds();
@@ -135,7 +122,7 @@ void MultiDeed::RedoSelf()
 
 void MultiDeed::UndoSelf()
 {
-    const FlagScope undoing(mUndoing);
+    const utility::ScopedValueSave<bool> undoing(mUndoing, true);
     try
     {
         UndoSubDeeds();

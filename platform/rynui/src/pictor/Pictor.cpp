@@ -4,7 +4,6 @@
 
 #include "ryncore/utility/UTFString.h"
 
-#include <sstream>
 
 namespace rynui::pictor {
 
@@ -16,15 +15,8 @@ std::string Describe(const Handle& inHandle)
     return inHandle.Get() != nullptr ? inHandle.Get()->Describe() : "none";
 }
 
-std::string Number(float inValue)
-{
-    return detail::Numbers({inValue});
-}
-
-std::string Describe(const ryncore::geom::FloatRect& inRect)
-{
-    return detail::RectText(inRect);
-}
+using detail::Numbers;
+using detail::RectText;
 
 } // namespace
 
@@ -40,7 +32,7 @@ void Pictor::RestoreState()
 
 void Pictor::ClipRect(const ryncore::geom::FloatRect& inRect)
 {
-    Record("ClipRect(" + Describe(inRect) + ")");
+    Record("ClipRect(" + RectText(inRect) + ")");
 }
 
 // An empty handle draws nothing, as on a real surface.
@@ -55,7 +47,7 @@ void Pictor::FillRect(const ryncore::geom::FloatRect& inRect, const BrushP& inBr
 {
     if (inBrush.Get() == nullptr)
         return;
-    Record("FillRect(" + Describe(inRect) + ", " + Describe(inBrush) + ")");
+    Record("FillRect(" + RectText(inRect) + ", " + Describe(inBrush) + ")");
 }
 
 void Pictor::SetMode(std::int32_t inMode)
@@ -65,13 +57,13 @@ void Pictor::SetMode(std::int32_t inMode)
 
 void Pictor::FillRect(const ryncore::geom::FloatRect& inRect, const ColorRGBA& inColor)
 {
-    Record("FillRect(" + Describe(inRect) + ", " + detail::ColorText(inColor) + ")");
+    Record("FillRect(" + RectText(inRect) + ", " + detail::ColorText(inColor) + ")");
 }
 
 void Pictor::DrawImage(const ImageInterface& inImage, const ryncore::geom::FloatPoint& inTopLeft, float inOpacity)
 {
-    Record("DrawImage(" + inImage.Describe() + ", " + Number(inTopLeft.x) + "," + Number(inTopLeft.y) + ", "
-        + Number(inOpacity) + ")");
+    Record("DrawImage(" + inImage.Describe() + ", " + Numbers({inTopLeft.x, inTopLeft.y}) + ", "
+        + Numbers({inOpacity}) + ")");
 }
 
 void Pictor::DrawImage(const ImageInterface* inImage, const ryncore::geom::FloatPoint& inTopLeft, float inOpacity)
@@ -84,8 +76,8 @@ void Pictor::DrawString(const ryncore::UTF16String& inText, const FontP& inFont,
     float inBaselineY, std::int32_t inOption1, std::int32_t inOption2, float inWidth)
 {
     static_cast<void>(inFont);
-    Record("DrawString(\"" + ryncore::utility::UTF16to8(inText) + "\", " + Number(inX) + "," + Number(inBaselineY)
-        + ", " + std::to_string(inOption1) + ", " + std::to_string(inOption2) + ", " + Number(inWidth) + ", "
+    Record("DrawString(\"" + ryncore::utility::UTF16to8(inText) + "\", " + Numbers({inX, inBaselineY})
+        + ", " + std::to_string(inOption1) + ", " + std::to_string(inOption2) + ", " + Numbers({inWidth}) + ", "
         + Describe(inBrush) + ")");
 }
 
@@ -100,10 +92,8 @@ void Pictor::DrawText(const char16_t* inText, std::size_t inLength, const ryncor
     const FontP& inFont, const BrushP& inBrush)
 {
     const ryncore::UTF16String text = inText != nullptr ? ryncore::UTF16String(inText, inLength) : ryncore::UTF16String();
-    std::ostringstream where;
-    where << inBaseline.x << ',' << inBaseline.y;
-    Record("DrawText(\"" + ryncore::utility::UTF16to8(text) + "\", " + where.str() + ", " + Describe(inFont) + ", "
-        + Describe(inBrush) + ")");
+    Record("DrawText(\"" + ryncore::utility::UTF16to8(text) + "\", " + Numbers({inBaseline.x, inBaseline.y}) + ", "
+        + Describe(inFont) + ", " + Describe(inBrush) + ")");
 }
 
 } // namespace rynui::pictor

@@ -4,7 +4,6 @@
 
 #include "ryncore/utility/UTFString.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,7 @@ namespace rynui::pictor {
 namespace {
 
 using detail::ColorNumbers;
-
-std::string Components(std::initializer_list<float> inValues)
-{
-    return detail::Numbers(inValues);
-}
+using detail::Numbers;
 
 class RecordingFont : public FontInterface
 {
@@ -34,7 +29,7 @@ public:
     float GetDescent() const override { return 0.2f * mSize; }
     std::string Describe() const override
     {
-        return "font(" + ryncore::utility::UTF16to8(mName) + "," + Components({mSize}) + ")";
+        return "font(" + ryncore::utility::UTF16to8(mName) + "," + Numbers({mSize}) + ")";
     }
 
 private:
@@ -57,23 +52,23 @@ class RecordingPath : public PathInterface
 public:
     void AddRect(const ryncore::geom::FloatRect& inRect) override
     {
-        mParts.push_back("rect(" + Components({inRect.x, inRect.y, inRect.width, inRect.height}) + ")");
+        mParts.push_back("rect(" + Numbers({inRect.x, inRect.y, inRect.width, inRect.height}) + ")");
     }
     void AddLine(const ryncore::geom::FloatPoint& inFrom, const ryncore::geom::FloatPoint& inTo) override
     {
-        mParts.push_back("line(" + Components({inFrom.x, inFrom.y, inTo.x, inTo.y}) + ")");
+        mParts.push_back("line(" + Numbers({inFrom.x, inFrom.y, inTo.x, inTo.y}) + ")");
     }
     void AddPolygon(const ryncore::geom::FloatPoint* inPoints, std::size_t inCount) override
     {
         std::string points;
         for (std::size_t i = 0; i < inCount; ++i)
-            points += (i == 0 ? "" : ",") + Components({inPoints[i].x, inPoints[i].y});
+            points += (i == 0 ? "" : ",") + Numbers({inPoints[i].x, inPoints[i].y});
         mParts.push_back("polygon(" + points + ")");
     }
     void AddRoundedRect(const ryncore::geom::FloatRect& inRect, float inRadius) override
     {
         mParts.push_back(
-            "roundedrect(" + Components({inRect.x, inRect.y, inRect.width, inRect.height, inRadius}) + ")");
+            "roundedrect(" + Numbers({inRect.x, inRect.y, inRect.width, inRect.height, inRadius}) + ")");
     }
     std::string Describe() const override
     {
@@ -91,7 +86,7 @@ class RecordingPen : public PenInterface
 {
 public:
     RecordingPen(const ColorRGBA& inColor, float inWidth) : mColor(inColor), mWidth(inWidth) {}
-    std::string Describe() const override { return "pen(" + ColorNumbers(mColor) + "," + Components({mWidth}) + ")"; }
+    std::string Describe() const override { return "pen(" + ColorNumbers(mColor) + "," + Numbers({mWidth}) + ")"; }
 
 private:
     ColorRGBA mColor;

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace zyl::trackview {
+namespace zyl::utility {
 
 // Stores a value into a variable for one scope and puts the previous value back on the way
-// out, also when an exception passes: the platform view publishes the event being
-// dispatched with it.
+// out, also when an exception passes: how the framework publishes the event being dispatched
+// or marks a step as running.
 template <class T>
 class ScopedValueSave
 {
@@ -19,4 +19,4 @@ private:
     T mSaved;
 };
 
-} // namespace zyl::trackview
+} // namespace zyl::utility
