@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the framework as 32-bit Windows DLLs with mingw-w64, runs its tests under Wine and
-# then the sample host as a Windows program; fails on any failing test or a failed sample.
+# Builds the framework as 32-bit Windows DLLs with mingw-w64, runs its tests under Wine, then
+# the sample host as a Windows program, then installs the package and builds and runs the
+# minimal host against it; fails on any failing test or a failed host.
 #   scripts/run-windows-tests.sh                      everything
-#   scripts/run-windows-tests.sh ryncore_tests ...    only these test programs, no sample
+#   scripts/run-windows-tests.sh ryncore_tests ...    only these test programs, no hosts
 # Wine runs in a throw-away prefix on a private Xvfb display; both end with the script.
 # shellcheck disable=SC2317  # the steps below run through stage
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-session.sh
+source scripts/example-hosts.sh
 
 # The whole test run, discovery included, may take this long (seconds); each test has
 # its own limit in the preset, which ends one that waits (a modal box, an empty queue).
@@ -56,5 +58,6 @@ status=0
 stage "tests under wine" run_tests || status=1
 if [ ${#programs[@]} -eq 0 ]; then
   stage "sample under wine" run_sample || status=1
+  stage "installed host under wine" windows_installed_host || status=1
 fi
 exit $status

@@ -1,6 +1,7 @@
 // The least a host program does: derive its application from zyl::app::App, answer the
-// questions the framework asks at start-up, and hand over control. This one runs one menu
-// command through its command chain from the first idle turn, then ends the loop.
+// questions the framework asks at start-up, and hand over control. This one shows a
+// resource of its own, runs one menu command through its command chain from the first idle
+// turn, then ends the loop.
 
 #include "zyl/app/App.h"
 #include "zyl/config/VersionString.h"
@@ -9,6 +10,7 @@
 #include "ryncore/config/Localizer.h"
 #include "ryncore/utility/UTFString.h"
 #include "ryncore/xml/XMLParser.h"
+#include "rynui/utility/ResourceManager.h"
 #include "rynworkspace/workspace/TopLevelWindow.h"
 #include "rynworkspace/workspace/Workspace.h"
 
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -107,6 +110,9 @@ int main()
         return 1;
     }
     std::printf("minimal host: started\n");
+    // The application's resource manager serves the program's own resources.
+    const std::string greeting = app.GetAppResourceManager()->GetBinary(u"GREETING", "txt");
+    std::printf("minimal host: %s", greeting.c_str());
     app.RunEventLoop();
     app.Terminate();
     std::printf("minimal host: done\n");
