@@ -37,17 +37,8 @@ run_tests() {
 
 # The sample host runs its scripted session in its real main window and says "done" last.
 run_sample() {
-  local log=build/windows/sample.log status=0
-  timeout --kill-after=10 "$sample_timeout" "${wine_command[@]}" build/windows/bin/zyl_sample.exe \
-    </dev/null 2>&1 | tee "$log" || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "windows: the sample host failed (exit $status)" >&2
-    return 1
-  fi
-  if ! tr -d '\r' <"$log" | grep -qx '  done'; then
-    echo "windows: the sample host did not finish its session" >&2
-    return 1
-  fi
+  run_host build/windows/sample.log "  done" timeout --kill-after=10 "$sample_timeout" \
+    "${wine_command[@]}" build/windows/bin/zyl_sample.exe
 }
 
 scripts/setup.sh --windows
