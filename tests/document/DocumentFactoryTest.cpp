@@ -55,6 +55,15 @@ TEST_F(DocumentFactoryTest, ExtensionsAreFoundWithOrWithoutTheirDotInAnyCaseAndT
     EXPECT_EQ(Registered(mFactory), (std::vector<DocumentTypeInfoPtr>{mText, mNotes}));
 }
 
+// As Windows file names: case folds beyond A to Z too.
+TEST_F(DocumentFactoryTest, ExtensionsBeyondASCIIAreFoundInAnyCase)
+{
+    mFactory.RegisterDocumentType(MakeType(u"summer", {u"\u00C9t\u00E9"}));
+    for (const char16_t* extension : {u"\u00E9t\u00E9", u".\u00C9T\u00C9", u"\u00C9t\u00E9"})
+        EXPECT_EQ(TypeFor(mFactory, extension), u"summer") << ryncore::utility::UTF16to8(extension);
+    EXPECT_EQ(TypeFor(mFactory, u"ete"), u"");
+}
+
 TEST_F(DocumentFactoryTest, UnregisteringTheFirstTypeLeavesItsExtensionsToNobody)
 {
     mFactory.RegisterDocumentType(mText);

@@ -29,4 +29,14 @@ TEST(Localizer, TheDefaultTextOfAKeyInParenthesesIsThatOfTheKeyInside)
     EXPECT_EQ(Localizer().Localize("($$$/test/Key=Text)"), u"Text");
 }
 
+// A path or name may hold a mark of its own; it never takes a later value.
+TEST(Localizer, ValuesAreFilledInOnePass)
+{
+    using ryncore::config::LocalizeString;
+    EXPECT_EQ(LocalizeString("$$$/test/Key=The file ^1 cannot be written: ^2.", u"/tmp/a^2", u"full"),
+        u"The file /tmp/a^2 cannot be written: full.");
+    EXPECT_EQ(LocalizeString("$$$/test/Key=^1 ^1 ^2 ^3", u"^3", ryncore::config::ReplacementValue(), u"c"),
+        u"^3 ^1 ^2 c");
+}
+
 } // namespace

@@ -324,6 +324,61 @@ TEST_F(ShortcutDialogTest, AMalformedSetLeavesTheDialogOnTheDefaultSet)
     EXPECT_EQ(Rows()[1], "Copy|Ctrl+C|Copies the selection");
 }
 
+// The user's table, context-filed shortcuts included, survives a dialog that cannot be
+// built; opened on the default set it lets the user choose a set anew.
+TEST_F(ShortcutDialogTest, ADialogThatCannotBeBuiltLeavesTheTableAsItWas)
+{
+    KeyCommandManager& manager = KeyCommandManager::Get();
+    manager.LoadKeyMappingsFromBuffer(kCopyOnKKeyMap);
+    manager.AddKeyMapping(kPaste, Char(u'J'), kCtrl, KeyboardEvent::kKeyDown, "Editor", false);
+    std::string before;
+    manager.SaveAllKeyMappingsToBuffer(before);
+    WriteSet("Broken.xml", "<keymap><keycmd>");
+
+    const struct
+    {
+        const char16_t* set;
+        std::string defaultKeyMap;
+    } cases[] = {{u"Broken", kDefaultKeyMap}, {u"", "<keymap>"}};
+    for (const auto& test : cases)
+    {
+        EXPECT_THROW(Open(test.set, test.defaultKeyMap), ryncore::Error);
+        std::string after;
+        manager.SaveAllKeyMappingsToBuffer(after);
+        EXPECT_EQ(after, before) << ryncore::utility::UTF16to8(test.set);
+    }
+
+    Open();
+    EXPECT_EQ(SetPopup().GetValue(), 0);
+    EXPECT_EQ(SetPopup().GetItemString(1), u"Broken");
+    EXPECT_EQ(ReadSet("Broken.xml"), "<keymap><keycmd>");
+}
+
+// A preferences folder that cannot be written (here: one below a regular file) lets the
+// dialog open; an edit holds for the session and the message says why no set was saved.
+TEST_F(ShortcutDialogTest, OpensOverAPreferencesFolderThatCannotBeWritten)
+{
+    ryncore::testsupport::WriteAll(mPrefs.Path() / "plain", "x");
+    ryncore::testsupport::SetEnvironment("ZYL_PREFS_DIR", (mPrefs.Path() / "plain" / "prefs").u8string());
+    Open();
+    EXPECT_EQ(SetPopup().GetValue(), 0);
+    EXPECT_EQ(Rows()[1], "Copy|Ctrl+C|Copies the selection");
+
+    Run(
+        [this] {
+            ClickRow("Paste");
+            PressCtrl(u'P');
+            EXPECT_TRUE(testing::ClickControl(*Control<UI_Button>("AssignButton")));
+        },
+        "OkButton");
+    const std::vector<std::string> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Could not save shortcut set.\nThe folder ", 0), 0u) << texts[0];
+    EXPECT_NE(texts[0].find("cannot be created"), std::string::npos) << texts[0];
+    EXPECT_EQ(ShortcutsOf(kPaste), (std::vector<std::string>{"Ctrl+V", "Ctrl+P"}));
+    EXPECT_EQ(mDialog->GetCurrentShortcutSetName(), u"");
+}
+
 TEST_F(ShortcutDialogTest, ControlsThatOutliveTheDialogReachNothing)
 {
     Open();

@@ -278,9 +278,13 @@ TEST_F(ShortcutEditorTest, SaveAsMakesANewCurrentSetAndRefusesAnExistingName)
 TEST_F(ShortcutEditorTest, SaveAsRefusesNamesThatCouldLeaveTheFolder)
 {
     ShortcutEditor& editor = Open();
-    for (const char16_t* name : {u"../Outside", u"sub/inner", u"a\\b", u"", u"..", u"CON"})
-        EXPECT_FALSE(editor.SaveShortcutSetAs(name));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(6, "Could not save shortcut set."));
+    std::vector<std::string> expected;
+    for (const char* name : {"../Outside", "sub/inner", "a\\b", "", "..", "CON"})
+    {
+        EXPECT_FALSE(editor.SaveShortcutSetAs(ryncore::utility::UTF8to16(name)));
+        expected.push_back(std::string("Could not save shortcut set.\n\"") + name + "\" cannot be the name of a shortcut set.");
+    }
+    EXPECT_EQ(MessageTexts(), expected) << "each says why";
     EXPECT_EQ(editor.GetCurrentShortcutSetName(), u"");
     EXPECT_EQ(mPrefs.Entries(), (std::vector<std::string>{"Shortcuts"}));
     EXPECT_TRUE(std::filesystem::is_empty(SetsFolder()));
@@ -293,12 +297,18 @@ TEST_F(ShortcutEditorTest, AFailedWriteShowsTheMessageAndKeepsTheCurrentSet)
     ryncore::testing::FailFileWritesAfter(5);
     EXPECT_FALSE(editor.SaveShortcutSetAs(u"Fresh"));
     ryncore::testing::StopFailingFileWrites();
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Could not save shortcut set."}));
+    const std::vector<std::string> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Could not save shortcut set.\nThe file ", 0), 0u) << texts[0];
+    const std::string reason = "Fresh.xml cannot be written: the data could not be written.";
+    EXPECT_EQ(texts[0].substr(texts[0].size() - std::min(texts[0].size(), reason.size())), reason) << "the reason";
     EXPECT_EQ(editor.GetCurrentShortcutSetName(), u"Mine");
     EXPECT_FALSE(HasSet("Fresh.xml"));
 }
 
-TEST_F(ShortcutEditorTest, AnEditOfTheDefaultSetThatCannotBeCopiedChangesNothing)
+// The copy of the default set cannot be saved: the user is told why once, and the edits
+// hold for this session only, on the default set, which OK does not write.
+TEST_F(ShortcutEditorTest, AnEditOfTheDefaultSetThatCannotBeCopiedHoldsForTheSession)
 {
     ShortcutEditor& editor = Open();
     ryncore::testing::FailFileWritesAfter(5);
@@ -306,9 +316,14 @@ TEST_F(ShortcutEditorTest, AnEditOfTheDefaultSetThatCannotBeCopiedChangesNothing
     editor.AssignClicked();
     editor.RemoveClicked();
     ryncore::testing::StopFailingFileWrites();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "Could not save shortcut set."));
+    const std::vector<std::string> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Could not save shortcut set.\nThe file ", 0), 0u) << texts[0];
     EXPECT_EQ(editor.GetSetIndex(), 0);
-    EXPECT_EQ(ShortcutsOf(kPaste), (std::vector<std::string>{"Ctrl+V"}));
+    EXPECT_EQ(ShortcutsOf(kPaste), (std::vector<std::string>{"Ctrl+P"}));
+    editor.Finish(true);
+    EXPECT_TRUE(std::filesystem::is_empty(SetsFolder()));
+    EXPECT_EQ(ShortcutsOf(kPaste), (std::vector<std::string>{"Ctrl+P"}));
 }
 
 TEST_F(ShortcutEditorTest, DeleteAsksAndFallsBackToTheDefaultSet)

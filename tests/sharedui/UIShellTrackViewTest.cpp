@@ -109,12 +109,12 @@ TEST_F(UIShellTrackViewTest, RowsRememberedFromAPaintAreForgottenWhenAFolderClos
     EXPECT_EQ(*mTree->FindEntryInCache(FloatPoint(20.0f, 60.0f)), Root());
 }
 
-TEST_F(UIShellTrackViewTest, FileTypesPickTheFilesShownByTheirExtensionAsWritten)
+TEST_F(UIShellTrackViewTest, FileTypesPickTheFilesShownByTheirExtensionInAnyCase)
 {
     MakeFolderTree();
     Child(Root(), "Alpha")->SetNodeState(kExpanded);
     EXPECT_EQ(AlphaFiles(), (std::vector<std::string>{"a.TXT", "b.kmp", "c.txt"}));
-    // Types are kept in small letters; a file's extension is compared as it is written.
+    // Types are kept in small letters; extensions compare as Windows file names do.
     mTree->AddFileType(u".TXT", false);
     EXPECT_EQ(AlphaFiles().size(), 3u);
     mTree->SetFolderSettings(nullptr);
@@ -122,7 +122,13 @@ TEST_F(UIShellTrackViewTest, FileTypesPickTheFilesShownByTheirExtensionAsWritten
     EXPECT_EQ(mTree->GetFileTypes(), (std::vector<ryncore::UTF16String>{u".txt", u".kmp"}));
     EXPECT_EQ(Shape(Root()), "Desktop[Alpha, notes.txt]");
     Child(Root(), "Alpha")->SetNodeState(kExpanded);
-    EXPECT_EQ(AlphaFiles(), (std::vector<std::string>{"b.kmp", "c.txt"}));
+    EXPECT_EQ(AlphaFiles(), (std::vector<std::string>{"a.TXT", "b.kmp", "c.txt"}));
+    // Types a layout stored keep their case and still match any.
+    mTree->SetFileTypes({u".TXT"});
+    EXPECT_TRUE(mTree->CanDisplayFile(ryncore::filesupport::File(u"c.txt")));
+    EXPECT_TRUE(mTree->CanDisplayFile(ryncore::filesupport::File(u"IMG.Txt")));
+    EXPECT_FALSE(mTree->CanDisplayFile(ryncore::filesupport::File(u"b.kmp")));
+    mTree->SetFileTypes({u".txt", u".kmp"});
     mTree->ClearFileTypes();
     EXPECT_EQ(Shape(Root()), "Desktop[Alpha, notes.txt]");
     EXPECT_TRUE(mTree->CanDisplayFile(ryncore::filesupport::File(u"anything")));

@@ -166,6 +166,18 @@ TEST_F(ZoomTrackerTest, AThinRectangleZoomsAsAClick)
     EXPECT_TRUE(mPair.Paint(FloatRect(0, 0, 100, 100)).empty()) << "the feedback is gone";
 }
 
+// At the maximum scale the step changes nothing, so only the erasing repaints the rectangle.
+TEST_F(ZoomTrackerTest, AThinRectangleAtTheMaximumIsErased)
+{
+    SetScale(8.0f);
+    const std::unique_ptr<Tracker> tracker = Press(FloatPoint(10, 50));
+    tracker->ContinueTracking(kNone, FloatPoint(80, 70));
+    mPair.mView.mLog.clear();
+    tracker->EndTracking(kNone, FloatPoint(80, 50.5f), true);
+    EXPECT_FLOAT_EQ(Scale(), 8.0f);
+    EXPECT_EQ(mPair.mView.mLog, (Log{"Clear", "Invalidate 10,50,70,20"})) << "the rectangle drawn last";
+}
+
 TEST_F(ZoomTrackerTest, ARectangleIsZoomedToFillTheView)
 {
     struct Case

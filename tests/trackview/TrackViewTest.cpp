@@ -483,6 +483,21 @@ TEST_F(TrackViewTest, AnOverlayRemovedWhileItsTrackerRunsLivesUntilTheTrackerEnd
     EXPECT_EQ(mLog, Log({"A:AcquireTracker", "A:~tracker", "A:~"}));
 }
 
+TEST_F(TrackViewTest, TimersStartedByARetiredOverlayStopWhenItIsDeleted)
+{
+    LoggingOverlay* a = Install("A", 1);
+    a->mAnswer = true;
+    std::unique_ptr<Tracker> tracker = Track()->AcquireTracker(FloatPoint(), false, nullptr);
+    Track()->RemoveOverlay(a);
+    const std::uint32_t id = Track()->StartTimerForOverlay(a, 1.0f);
+    EXPECT_TRUE(Track()->TimerEvent(id)) << "the retired overlay still lives";
+    ViewLog().clear();
+    tracker.reset();
+    EXPECT_EQ(ViewLog(), Log({"StopTimer " + std::to_string(id)}));
+    EXPECT_FALSE(Track()->TimerEvent(id)) << "the next tick finds no overlay";
+    EXPECT_EQ(mLog.back(), "A:~");
+}
+
 TEST_F(TrackViewTest, TrackersOutlivingTheirViewAreDetached)
 {
     Install("A", 1);

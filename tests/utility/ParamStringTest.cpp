@@ -68,4 +68,35 @@ TEST(ParamString, UTF16Texts)
         EXPECT_EQ(UTF16to8(Fill<ryncore::UTF16String>(c, UTF8to16)), c.expected) << c.label;
 }
 
+// User text may hold marks: the one-pass form reads only the text's own.
+TEST(ParamString, OnePassPutsMarksInsideArgumentsInAsTheyStand)
+{
+    struct OnePassCase
+    {
+        const char* label;
+        std::u16string text;
+        std::array<std::optional<std::u16string>, 4> args;
+        std::u16string expected;
+    };
+    const std::optional<std::u16string> none;
+    const OnePassCase cases[] = {
+        {"a name holding the second mark", u"called \"^1\", replace \"^2\"?", {u"x^2", u"x^2", none, none},
+            u"called \"x^2\", replace \"x^2\"?"},
+        {"a name holding the first mark", u"^1 (^2)", {u"^1", u"C:", none, none}, u"^1 (C:)"},
+        {"each mark by its argument", u"^4 ^3 ^2 ^1", {u"a", u"b", u"c", u"d"}, u"d c b a"},
+        {"only the first of a mark", u"^1 and ^1", {u"x", none, none, none}, u"x and ^1"},
+        {"a null argument skips its mark", u"^1 ^2", {none, u"^1", none, none}, u"^1 ^1"},
+        {"not a mark", u"^5 ^ ^0 1^", {u"a", u"b", u"c", u"d"}, u"^5 ^ ^0 1^"},
+        {"a caret before a mark", u"^^1", {u"x", none, none, none}, u"^x"},
+        {"an empty argument", u"a^1b", {u"", none, none, none}, u"ab"},
+    };
+    for (const OnePassCase& c : cases)
+    {
+        std::u16string text = c.text;
+        const auto arg = [&c](std::size_t inIndex) { return c.args[inIndex] ? &*c.args[inIndex] : nullptr; };
+        zyl::utility::ParamStringOnePass(text, arg(0), arg(1), arg(2), arg(3));
+        EXPECT_EQ(UTF16to8(text), UTF16to8(c.expected)) << c.label;
+    }
+}
+
 } // namespace

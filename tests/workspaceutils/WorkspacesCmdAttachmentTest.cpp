@@ -277,6 +277,21 @@ TEST_F(WorkspacesCmdAttachmentTest, ATakenNameIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(Manager().GetCurrentWorkspace(), name);
 }
 
+TEST_F(WorkspacesCmdAttachmentTest, ANameHoldingMarksIsShownAsTyped)
+{
+    for (const UTF16String name : {u"x^2", u"^1y"})
+    {
+        Have({u"Edit", name}, u"Edit");
+        rynui::testing::QueueInputBoxAnswer(name);
+        rynui::testing::QueueConfirmationAnswer(false);
+        EXPECT_TRUE(Run(kNewID));
+        const std::vector<rynui::testing::ConfirmationBoxRequest> asked = rynui::testing::ConfirmationBoxRequests();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().text, u"A workspace called \"" + name + u"\" already exists.  Would you like to replace \""
+            + name + u"\"?");
+    }
+}
+
 TEST_F(WorkspacesCmdAttachmentTest, ResettingAsksFirstAndNeedsACurrentWorkspace)
 {
     EXPECT_TRUE(Run(kResetID));

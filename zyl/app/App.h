@@ -15,7 +15,7 @@ public:
     App();
     ~App() override;
 
-    // The application object, null before one was constructed.
+    // The application object; null before one was constructed and once it is destroyed.
     static App* GetApp();
 };
 

@@ -1,19 +1,18 @@
 #include "zyl/document/DocumentFactory.h"
 
+#include "ryncore/utility/FoldCase.h"
+
 #include <algorithm>
-#include <cwctype>
 
 namespace zyl::document {
 
 namespace {
 
-// The C runtime's lower case, unit by unit.
+// Extensions ignore case as Windows file names do, beyond A to Z too ("ÉTÉ" is "été"); the
+// C runtime's towlower folds only A to Z in its default locale.
 ryncore::UTF16String ExtensionKey(const ryncore::UTF16String& inExtension)
 {
-    ryncore::UTF16String key = inExtension;
-    for (char16_t& unit : key)
-        unit = static_cast<char16_t>(std::towlower(static_cast<std::wint_t>(unit)));
-    return key;
+    return ryncore::utility::FoldCase(inExtension);
 }
 
 } // namespace

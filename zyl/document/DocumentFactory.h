@@ -48,7 +48,7 @@ private:
     DocumentTypeInfoPtr GetTypeInfoForExtension(const ryncore::UTF16String& inExtension) const;
 
     std::vector<DocumentTypeInfoPtr> mTypes;
-    // Lower-cased extension to the type that opens it.
+    // Case-folded extension to the type that opens it.
     std::map<ryncore::UTF16String, DocumentTypeInfoPtr> mExtensionTable;
 };
 

@@ -42,7 +42,10 @@ public:
     // without a file: the default set inDefaultKeyMap, a UTF-8 key map) into the
     // key-command table. A malformed set or default key map throws as the key-command
     // manager does; a layout without one of the dialog's nodes throws the
-    // invalid-type-conversion error.
+    // invalid-type-conversion error. A dialog that cannot be built leaves the table as it
+    // was. When the current set cannot be read, build it again with the empty name: it
+    // opens on the default set, where the user chooses a set anew (the broken file stays
+    // untouched, and choosing it again reports it).
     ShortcutDialog(const ryncore::UTF16String& inCurrentSetName, const ryncore::UTF8String& inDefaultKeyMap);
     ~ShortcutDialog() override;
 

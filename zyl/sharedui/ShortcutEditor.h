@@ -61,7 +61,7 @@ public:
     // a name without a file: the default set inDefaultKeyMap, a UTF-8 key map). Questions
     // about the shortcut being assigned go over inDialog; the set messages over
     // inWorkspace. A malformed set or default key map throws, as the key-command manager
-    // does.
+    // does, and leaves the table as it was.
     ShortcutEditor(const ryncore::UTF16String& inCurrentSetName, const ryncore::UTF8String& inDefaultKeyMap,
         const ShortcutMessageOwner& inDialog, const ShortcutMessageOwner& inWorkspace);
 
@@ -107,8 +107,8 @@ public:
     // Asks for a name and saves the table as a new set under it (SaveShortcutSetAs).
     void SaveAsClicked();
     // Saves the table as a new set and makes it current; true on success. A name whose
-    // file exists, or that cannot name a file, and a failed write are reported to the user
-    // and change nothing.
+    // file exists, or that cannot name a file, and a failed write are reported to the user,
+    // with the reason the file layer gives, and change nothing.
     bool SaveShortcutSetAs(const ryncore::UTF16String& inName);
     // After the user confirms, deletes the current set's file and falls back to the
     // default set.
@@ -121,6 +121,8 @@ public:
     void Finish(bool inOK);
 
 private:
+    // Puts back the table kept at construction.
+    void RestoreTable() const;
     // Lists the sets, loads the current one and finds its index.
     void LoadShortcutSets();
     void LoadCurrentSet();
@@ -129,17 +131,21 @@ private:
     void ShowSelectedShortcut();
     // After Assign or Remove: the next Assign waits for a new capture.
     void ShortcutsEdited();
-    // Copies the default set into a new custom set before its first edit; true when a set
-    // with a file is current afterwards.
-    bool LeaveDefaultSet();
+    // Copies the default set into a new custom set before its first edit. When the copy
+    // cannot be saved the default set stays current and the edits hold for the session
+    // only.
+    void LeaveDefaultSet();
     ryncore::UTF16String NewCustomSetName() const;
     // Whether the user wants inShortcut taken from the other commands that hold it; those
     // commands are added to ioHolders.
     bool ConfirmOverwrite(std::int32_t inCommandID, const Shortcut& inShortcut, std::vector<std::int32_t>& ioHolders) const;
     void ShowSetMessage(const char* inKey) const;
+    void ShowSetText(const ryncore::UTF16String& inText) const;
     bool IsCommandSelected() const;
 
     bool mHasNode = false;
+    // The default set's copy could not be saved: edits hold for this session only.
+    bool mSessionOnly = false;
     Node mCurrentNode;
     bool mShortcutTyped = false;
     std::vector<ryncore::UTF16String> mSetNames;

@@ -36,7 +36,8 @@ public:
     // The folder "Shortcuts" of the preferences folder, made when missing.
     static ryncore::filesupport::Dir GetFolder();
     // The sets, in the order the folder delivers its files: every file whose extension is
-    // ".xml" (exactly), hidden ones included. Makes the folder when missing.
+    // ".xml" (exactly), hidden ones included. Makes the folder when missing; none when it
+    // cannot be made.
     static std::vector<Entry> List();
 
     // Whether a name can name a set file: not empty, not "." or "..", without a path

@@ -46,8 +46,8 @@ public:
     void AddFileType(const ryncore::UTF16String& inExtension, bool inReset);
     // Shows files of every type again, and rebuilds the entries.
     void ClearFileTypes();
-    // Whether a file is shown: any file while no type is listed, else one whose extension,
-    // as written, is listed.
+    // Whether a file is shown: any file while no type is listed, else one whose extension is
+    // listed, in any case.
     bool CanDisplayFile(const ryncore::filesupport::File& inFile) const;
     // The listed types, and all of them replaced as given (no lower-casing), as layouts
     // store them; nothing is rebuilt.

@@ -98,8 +98,25 @@ struct TrackView::Record
                 ++it;
                 continue;
             }
+            // It may have started timers while its tracker ran.
+            StopTimersOf(it->get());
             doomed.push_back(std::move(*it));
             it = retired.erase(it);
+        }
+    }
+
+    void StopTimersOf(const Overlay* inOverlay)
+    {
+        for (auto it = timers.begin(); it != timers.end();)
+        {
+            if (it->second != inOverlay)
+            {
+                ++it;
+                continue;
+            }
+            const std::uint32_t id = it->first;
+            it = timers.erase(it);
+            view->StopTimer(id);
         }
     }
 
@@ -524,18 +541,7 @@ void TrackView::StopTimerForOverlay(Overlay* inOverlay, std::uint32_t inId)
 
 void TrackView::StopAllTimersForOverlay(Overlay* inOverlay)
 {
-    auto& timers = mRecord->timers;
-    for (auto it = timers.begin(); it != timers.end();)
-    {
-        if (it->second != inOverlay)
-        {
-            ++it;
-            continue;
-        }
-        const std::uint32_t id = it->first;
-        it = timers.erase(it);
-        mRecord->view->StopTimer(id);
-    }
+    mRecord->StopTimersOf(inOverlay);
 }
 
 bool TrackView::TimerEvent(std::uint32_t inId)

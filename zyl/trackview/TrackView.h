@@ -105,7 +105,8 @@ public:
     void InstallOverlay(std::unique_ptr<Overlay>& inOverlay, bool inFront);
     // Stops the overlay's timers, takes it off the stack and deletes it; an overlay not in the
     // stack is left alone. Deletion waits while an event is being routed and while a tracker
-    // the overlay handed out is alive, so neither runs on a deleted overlay.
+    // the overlay handed out is alive, so neither runs on a deleted overlay; timers it started
+    // meanwhile are stopped when it is deleted.
     void RemoveOverlay(Overlay* inOverlay);
 
     // Event routing. The enabled overlays are asked front to back; the first that answers

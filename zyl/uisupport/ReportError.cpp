@@ -64,7 +64,9 @@ const char* FixedKey(const std::exception& inError)
     return nullptr;
 }
 
-// A message that cannot be had leaves the general text, rather than hiding the report.
+// A message that cannot be had leaves the general text. Reports are made while an error is
+// being handled (the error manager's handler, which can only drop what it throws): letting
+// this exception through would leave the user told nothing at all.
 ryncore::UTF16String MessageOf(const MessageException& inError)
 {
     ryncore::UTF16String text;

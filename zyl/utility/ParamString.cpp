@@ -1,5 +1,7 @@
 #include "zyl/utility/ParamString.h"
 
+#include <utility>
+
 namespace zyl::utility {
 
 namespace {
@@ -25,6 +27,26 @@ void FillMarks(Text& ioText, const Text* inArg1, const Text* inArg2, const Text*
 }
 
 } // namespace
+
+void ParamStringOnePass(ryncore::UTF16String& ioText, const ryncore::UTF16String* inArg1,
+    const ryncore::UTF16String* inArg2, const ryncore::UTF16String* inArg3, const ryncore::UTF16String* inArg4)
+{
+    const ryncore::UTF16String* args[] = {inArg1, inArg2, inArg3, inArg4};
+    ryncore::UTF16String text;
+    for (std::size_t at = 0; at < ioText.size(); ++at)
+    {
+        const char16_t digit = at + 1 < ioText.size() && ioText[at] == u'^' ? ioText[at + 1] : u'\0';
+        if (digit >= u'1' && digit <= u'4' && args[digit - u'1'] != nullptr)
+        {
+            text += *args[digit - u'1'];
+            args[digit - u'1'] = nullptr;
+            ++at;
+            continue;
+        }
+        text += ioText[at];
+    }
+    ioText = std::move(text);
+}
 
 void ParamString(ryncore::UTF16String& ioText, const ryncore::UTF16String* inArg1,
     const ryncore::UTF16String* inArg2, const ryncore::UTF16String* inArg3, const ryncore::UTF16String* inArg4)

@@ -45,11 +45,11 @@ bool IsBlank(const UTF16String& inName)
         [](char16_t inChar) { return inChar <= u' ' || inChar == u'\u00A0' || inChar == u'\u3000'; });
 }
 
-// The localised text with its "^1" and "^2" filled in.
+// The localised text with its "^1" and "^2" filled in by names, which may hold marks.
 UTF16String Localized(const char* inKey, const UTF16String* inArg1, const UTF16String* inArg2 = nullptr)
 {
     UTF16String text = LocalizeString(inKey);
-    utility::ParamString(text, inArg1, inArg2);
+    utility::ParamStringOnePass(text, inArg1, inArg2);
     return text;
 }
 

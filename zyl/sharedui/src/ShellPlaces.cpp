@@ -1,5 +1,6 @@
 #include "ShellPlaces.h"
 
+#include "zyl/utility/ParamString.h"
 #include "zyl/utility/WideString.h"
 
 #include "ryncore/config/Localizer.h"
@@ -13,36 +14,6 @@ namespace zyl::sharedui::shellplaces {
 namespace {
 
 constexpr DWORD kVolumeNameSize = MAX_PATH + 1;
-
-// Fills "^1" and "^2" in one pass, so that a mark inside a name never takes the other text.
-ryncore::UTF16String FillMarks(const ryncore::UTF16String& inFormat, const ryncore::UTF16String& inFirst,
-    const ryncore::UTF16String& inSecond)
-{
-    ryncore::UTF16String text;
-    bool firstDone = false;
-    bool secondDone = false;
-    for (std::size_t at = 0; at < inFormat.size(); ++at)
-    {
-        const bool mark = inFormat[at] == u'^' && at + 1 < inFormat.size();
-        if (mark && inFormat[at + 1] == u'1' && !firstDone)
-        {
-            text += inFirst;
-            firstDone = true;
-            ++at;
-        }
-        else if (mark && inFormat[at + 1] == u'2' && !secondDone)
-        {
-            text += inSecond;
-            secondDone = true;
-            ++at;
-        }
-        else
-        {
-            text += inFormat[at];
-        }
-    }
-    return text;
-}
 
 } // namespace
 
@@ -66,8 +37,10 @@ ryncore::UTF16String VolumeLabel(const ryncore::filesupport::Dir& inVolume)
     ryncore::UTF16String volumeName(name);
     if (volumeName.empty())
         volumeName = ryncore::config::LocalizeString("$$$/zyl/sharedui/UIShellView/LocalDisk=Local Disk");
-    return FillMarks(
-        ryncore::config::LocalizeString("$$$/zyl/sharedui/UIShellView/LocalDriveFmt=^1 (^2)"), volumeName, root);
+    // A mark inside the name never takes the root path.
+    ryncore::UTF16String label = ryncore::config::LocalizeString("$$$/zyl/sharedui/UIShellView/LocalDriveFmt=^1 (^2)");
+    utility::ParamStringOnePass(label, &volumeName, &root);
+    return label;
 }
 
 } // namespace zyl::sharedui::shellplaces

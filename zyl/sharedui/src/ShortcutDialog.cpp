@@ -103,7 +103,22 @@ ShortcutDialog::ShortcutDialog(const ryncore::UTF16String& inCurrentSetName, con
     mEditor.reset(new ShortcutEditor(inCurrentSetName, inDefaultKeyMap,
         ShortcutMessageOwner{GetDrawSupplier(), this}, ShortcutMessageOwner{WorkspaceSupplier(), MainWindow()}));
     mEditor->SetListener(this);
-    ShortcutSetLoaded();
+    try
+    {
+        ShortcutSetLoaded();
+    }
+    catch (...)
+    {
+        // The table goes back as it was; the first error is the one to report.
+        try
+        {
+            mEditor->Finish(false);
+        }
+        catch (...)
+        {
+        }
+        throw;
+    }
 }
 
 ShortcutDialog::~ShortcutDialog()

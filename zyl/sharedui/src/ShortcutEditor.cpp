@@ -9,6 +9,7 @@
 #include "rynui/ui/KeyboardEvent.h"
 
 #include "ryncore/config/ClientInfo.h"
+#include "ryncore/config/Error.h"
 #include "ryncore/config/Localizer.h"
 #include "ryncore/debug/Contract.h"
 #include "ryncore/utility/ReplaceInString.h"
@@ -109,11 +110,34 @@ ShortcutEditor::ShortcutEditor(const UTF16String& inCurrentSetName, const ryncor
 {
     // Cancel restores the whole table, the key commands filed under contexts too.
     KeyCommandManager::Get().SaveAllKeyMappingsToBuffer(mSavedKeyMap);
-    LoadShortcutSets();
+    try
+    {
+        LoadShortcutSets();
+    }
+    catch (...)
+    {
+        // An editor that cannot be made leaves the user's shortcuts as they were.
+        RestoreTable();
+        throw;
+    }
+}
+
+void ShortcutEditor::RestoreTable() const
+{
+    try
+    {
+        KeyCommandManager::Get().LoadKeyMappingsFromBuffer(mSavedKeyMap);
+    }
+    catch (...)
+    {
+        // The manager's own snapshot reads back; should it not, the first error is the one
+        // to report.
+    }
 }
 
 void ShortcutEditor::LoadShortcutSets()
 {
+    mSessionOnly = false;
     mSetNames.assign(1, Localize(kDefaultSetKey));
     mSetFileNames.assign(1, UTF16String());
     mSetIndex = 0;
@@ -257,8 +281,8 @@ void ShortcutEditor::AssignClicked()
     // As the disabled button would: no copy of the default set for an edit that cannot be.
     if (!IsAssignEnabled())
         return;
-    if (mSetIndex <= 0 && !LeaveDefaultSet())
-        return;
+    if (mSetIndex <= 0)
+        LeaveDefaultSet();
     const std::int32_t cmdID = mCurrentNode.id;
     const Shortcut shortcut = mFieldKey;
     std::vector<std::int32_t> holders;
@@ -314,8 +338,8 @@ void ShortcutEditor::RemoveClicked()
     // Taken before the copy of the default set reloads the table.
     const std::int32_t cmdID = mCurrentNode.id;
     const Shortcut shortcut = mShownShortcuts[mShortcutIndex];
-    if (mSetIndex <= 0 && !LeaveDefaultSet())
-        return;
+    if (mSetIndex <= 0)
+        LeaveDefaultSet();
     KeyCommandManager::Get().RemoveKeyMapping(cmdID, shortcut.first, shortcut.second, kKeyDown, nullptr, false);
     ShortcutsEdited();
 }
@@ -328,10 +352,14 @@ void ShortcutEditor::ShortcutsEdited()
     UpdateShortcutPopup();
 }
 
-bool ShortcutEditor::LeaveDefaultSet()
+void ShortcutEditor::LeaveDefaultSet()
 {
+    if (mSessionOnly)
+        return;
     SaveShortcutSetAs(NewCustomSetName());
-    return mSetIndex > 0;
+    // A folder that takes no new set (the user was told why) leaves the edits to this
+    // session: the default set stays current, so OK writes nothing.
+    mSessionOnly = mSetIndex <= 0;
 }
 
 UTF16String ShortcutEditor::NewCustomSetName() const
@@ -369,9 +397,12 @@ bool ShortcutEditor::SaveShortcutSetAs(const UTF16String& inName)
         LoadShortcutSets();
         return true;
     }
-    catch (const std::exception&)
+    catch (const std::exception& error)
     {
-        ShowSetMessage(kCouldNotSaveKey);
+        // The file layer's reason: a full disk, a folder that cannot be made, a bad name.
+        const auto* coreError = dynamic_cast<const ryncore::Error*>(&error);
+        ShowSetText(Localize(kCouldNotSaveKey) + u"\n"
+            + (coreError != nullptr ? coreError->GetText() : ryncore::utility::UTF8to16(error.what())));
         return false;
     }
 }
@@ -393,7 +424,12 @@ void ShortcutEditor::DeleteClicked()
 
 void ShortcutEditor::ShowSetMessage(const char* inKey) const
 {
-    rynui::dialogs::messagebox::Messagebox(mWorkspace.supplier, ryncore::config::GetClientName(), Localize(inKey),
+    ShowSetText(Localize(inKey));
+}
+
+void ShortcutEditor::ShowSetText(const UTF16String& inText) const
+{
+    rynui::dialogs::messagebox::Messagebox(mWorkspace.supplier, ryncore::config::GetClientName(), inText,
         kMessageButtons, 1, rynui::dialogs::messagebox::kInformationIcon, mWorkspace.parent);
 }
 

@@ -58,8 +58,17 @@ Dir ShortcutSets::GetFolder()
 
 std::vector<ShortcutSets::Entry> ShortcutSets::List()
 {
-    const Dir folder = GetFolder();
+    const Dir folder(Dir::PrefDir(), kFolderName);
     std::vector<Entry> sets;
+    try
+    {
+        GetFolder();
+    }
+    catch (const ryncore::Error&)
+    {
+        // No set lives in a folder that cannot be made; saving one says why.
+        return sets;
+    }
     for (auto file = folder.BeginFiles(true); file != folder.EndFiles(); ++file)
     {
         const File entry(*file);
@@ -83,9 +92,10 @@ File ShortcutSets::GetFile(const UTF16String& inName)
     return File(GetFolder(), inName + kExtension);
 }
 
+// Asks without making the folder, which may not be possible.
 bool ShortcutSets::Exists(const UTF16String& inName)
 {
-    return IsValidName(inName) && GetFile(inName).Exists();
+    return IsValidName(inName) && File(Dir(Dir::PrefDir(), kFolderName), inName + kExtension).Exists();
 }
 
 void ShortcutSets::Save(const UTF16String& inName)

@@ -5,6 +5,7 @@
 
 #include "ryncore/filesupport/Dir.h"
 #include "ryncore/filesupport/File.h"
+#include "ryncore/utility/FoldCase.h"
 
 #include <algorithm>
 #include <iterator>
@@ -59,7 +60,11 @@ bool UIShellTrackView::CanDisplayFile(const ryncore::filesupport::File& inFile) 
 {
     if (mFileTypes.empty())
         return true;
-    return std::find(mFileTypes.begin(), mFileTypes.end(), inFile.GetExtension(true)) != mFileTypes.end();
+    // Windows file names ignore case: "IMG.TXT" is a ".txt" file, whatever case a layout
+    // stored its types in.
+    const ryncore::UTF16String extension = ryncore::utility::FoldCase(inFile.GetExtension(true));
+    return std::any_of(mFileTypes.begin(), mFileTypes.end(),
+        [&extension](const ryncore::UTF16String& inType) { return ryncore::utility::FoldCase(inType) == extension; });
 }
 
 std::vector<ryncore::UTF16String> UIShellTrackView::GetFileTypes() const

@@ -70,17 +70,18 @@ void ZoomTracker::EndTracking(ModifierFlags inModifiers, const FloatPoint& inPoi
 {
     if (mTrackView == nullptr)
         return;
-    if (!inCompleted)
+    const FloatRect rect = MakeRectFromPoints(mStartPoint, inPoint);
+    const bool click = !mDragging || rect.width < kSmallestZoomRect || rect.height < kSmallestZoomRect;
+    if (!inCompleted || click)
     {
+        // Erased before the step: one at a scale limit changes nothing and repaints nothing.
         HideFeedback();
+        if (inCompleted)
+            ZoomByStep(inModifiers, inPoint);
         return;
     }
     mOverlay->ClearFeedbackRect();
-    const FloatRect rect = MakeRectFromPoints(mStartPoint, inPoint);
-    if (!mDragging || rect.width < kSmallestZoomRect || rect.height < kSmallestZoomRect)
-        ZoomByStep(inModifiers, inPoint);
-    else
-        ZoomToRect(inModifiers, inPoint);
+    ZoomToRect(inModifiers, inPoint);
 }
 
 // Steps of 1 above scale 1, halving and doubling at and below it.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace ryncore::config {
 
@@ -11,14 +12,26 @@ namespace {
 
 std::atomic<Localizer*> sLocalizer{nullptr};
 
-void ReplaceMark(UTF16String& ioText, char16_t inDigit, const ReplacementValue& inValue)
+// One pass from left to right: a value (a path, a name) that holds a mark is put in as it
+// stands and never takes a later value.
+void FillMarks(UTF16String& ioText, const ReplacementValue* const (&inValues)[4])
 {
-    if (inValue.IsEmpty())
-        return;
-    const UTF16String mark{u'^', inDigit};
-    const auto at = ioText.find(mark);
-    if (at != UTF16String::npos)
-        ioText.replace(at, mark.size(), inValue.GetText());
+    bool filled[4] = {};
+    UTF16String text;
+    for (std::size_t at = 0; at < ioText.size(); ++at)
+    {
+        const char16_t digit = at + 1 < ioText.size() && ioText[at] == u'^' ? ioText[at + 1] : u'\0';
+        const std::size_t index = static_cast<std::size_t>(digit - u'1');
+        if (digit >= u'1' && digit <= u'4' && !filled[index] && !inValues[index]->IsEmpty())
+        {
+            text += inValues[index]->GetText();
+            filled[index] = true;
+            ++at;
+            continue;
+        }
+        text += ioText[at];
+    }
+    ioText = std::move(text);
 }
 
 } // namespace
@@ -63,10 +76,8 @@ UTF16String LocalizeString(const char* inKey, const ReplacementValue& inValue1,
 {
     const Localizer* localizer = Localizer::Get();
     UTF16String text = localizer != nullptr ? localizer->Localize(inKey) : Localizer::DefaultText(inKey);
-    ReplaceMark(text, u'1', inValue1);
-    ReplaceMark(text, u'2', inValue2);
-    ReplaceMark(text, u'3', inValue3);
-    ReplaceMark(text, u'4', inValue4);
+    const ReplacementValue* const values[] = {&inValue1, &inValue2, &inValue3, &inValue4};
+    FillMarks(text, values);
     return text;
 }
 

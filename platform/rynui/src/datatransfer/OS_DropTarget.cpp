@@ -1,6 +1,7 @@
 #include "rynui/datatransfer/OS_DropTarget.h"
 
 #include "DropTargets.h"
+#include "../ui/KeepCounted.h"
 
 #include "rynui/controls/UI_ScrollView.h"
 #include "rynui/ui/OS_Window.h"
@@ -84,12 +85,6 @@ ui::UI_SubView* DropNodeAt(const ui::UI_Node* inWindow, const FloatPoint& inWind
     return nullptr;
 }
 
-// A count on inNode for the length of a call that may drop every other one; a node nobody
-// counts yet is left alone, since a count taken and dropped here would delete it.
-ui::UI_NodeP Keep(ui::UI_Node* inNode)
-{
-    return inNode != nullptr && inNode->GetRefCount() > 0 ? ui::UI_NodeP(inNode) : ui::UI_NodeP();
-}
 
 ui::UI_SubView& AsView(const ui::UI_NodeP& inNode)
 {
@@ -182,7 +177,7 @@ std::int32_t OS_DropTarget::Drop(const FloatPoint& inPoint, ui::OS_ReceiveData* 
 
 bool OS_DropTarget::Retarget(const FloatPoint& inPoint, std::int32_t& outEffect)
 {
-    const ui::UI_NodeP keepWindow = Keep(mWindow);
+    const ui::UI_NodeP keepWindow = ui::detail::KeepCounted(mWindow);
     const ui::UI_NodeP node(mWindow != nullptr ? DropNodeAt(mWindow, inPoint) : nullptr);
     if (node == mCurrent)
         return false;

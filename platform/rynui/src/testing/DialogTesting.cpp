@@ -5,6 +5,7 @@
 #include "rynui/ui/UI_Dialog.h"
 
 #include "../ui/DialogState.h"
+#include "../ui/KeepCounted.h"
 
 #include "ryncore/debug/Contract.h"
 
@@ -46,7 +47,7 @@ bool ClickControl(controls::UI_ControlView& inControl)
     if (!IsReachable(inControl))
         return false;
     // The control's callbacks may drop the last other reference to it.
-    const ui::UI_NodeP keep = inControl.GetRefCount() > 0 ? ui::UI_NodeP(&inControl) : ui::UI_NodeP();
+    const ui::UI_NodeP keep = ui::detail::KeepCounted(&inControl);
     inControl.SendControlMessages();
     return true;
 }
@@ -56,7 +57,7 @@ bool ChoosePopupItem(controls::UI_Popup& inPopup, std::int32_t inIndex)
     RYN_REQUIRE(inIndex >= 0 && inIndex < inPopup.GetItemCount());
     if (!IsReachable(inPopup))
         return false;
-    const ui::UI_NodeP keep = inPopup.GetRefCount() > 0 ? ui::UI_NodeP(&inPopup) : ui::UI_NodeP();
+    const ui::UI_NodeP keep = ui::detail::KeepCounted(&inPopup);
     inPopup.SetValue(inIndex);
     inPopup.SendControlMessages();
     return true;
@@ -69,7 +70,7 @@ bool TypeText(controls::UI_InteractiveControlView& inControl, const ryncore::UTF
     RYN_REQUIRE(edit != nullptr || (popup != nullptr && popup->GetPopupType() == controls::kPopupEditableCombo));
     if (!IsReachable(inControl))
         return false;
-    const ui::UI_NodeP keep = inControl.GetRefCount() > 0 ? ui::UI_NodeP(&inControl) : ui::UI_NodeP();
+    const ui::UI_NodeP keep = ui::detail::KeepCounted(&inControl);
     if (edit != nullptr)
         edit->SetText(inText);
     else
@@ -82,7 +83,7 @@ bool CommitText(controls::UI_InteractiveControlView& inControl)
 {
     if (!IsReachable(inControl))
         return false;
-    const ui::UI_NodeP keep = inControl.GetRefCount() > 0 ? ui::UI_NodeP(&inControl) : ui::UI_NodeP();
+    const ui::UI_NodeP keep = ui::detail::KeepCounted(&inControl);
     inControl.SendInteractiveControlMessages(controls::kTextChangeCommitted);
     inControl.SendControlMessages();
     return true;

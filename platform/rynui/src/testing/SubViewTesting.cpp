@@ -1,5 +1,6 @@
 #include "rynui/testing/Testing.h"
 
+#include "../ui/KeepCounted.h"
 #include "../ui/SubViewState.h"
 
 #include "rynui/controls/UI_ScrollView.h"
@@ -82,7 +83,7 @@ bool DeliverMouseEvent(ui::UI_SubView* inRoot, const ui::MouseEvent& inEvent)
         return DeliverToCapture(capture, inEvent);
     if (inRoot == nullptr)
         return false;
-    const ui::UI_NodeP keepRoot(inRoot);
+    const ui::UI_NodeP keepRoot = ui::detail::KeepCounted(inRoot);
     const ui::UI_NodeP target(HitTest(inRoot, inEvent.GetPosition()));
     for (ui::UI_Node* node = target.get(); node != nullptr; node = node->UI_GetParentNode())
     {
@@ -112,7 +113,7 @@ void AdvanceClock(double inSeconds)
             break;
         state.mNow = next->due;
         next->due += next->interval;
-        const ui::UI_NodeP keep(next->node);
+        const ui::UI_NodeP keep = ui::detail::KeepCounted(next->node);
         next->node->UI_DoTimerNotify(next->id);
     }
     state.mNow = until;
@@ -140,7 +141,7 @@ std::vector<std::uint32_t> UpdateNowCalls(const ui::UI_SubView& inView)
 
 std::vector<std::string> Paint(ui::UI_SubView& inView, const ryncore::geom::IntRect& inArea)
 {
-    const ui::UI_NodeP keep(&inView);
+    const ui::UI_NodeP keep = ui::detail::KeepCounted(&inView);
     pictor::Pictor pictor(inArea, const_cast<pictor::SupplierInterface*>(inView.UI_GetDrawSupplier()));
     inView.UI_Draw(pictor);
     ClearInvalidatedRects(inView);
@@ -155,7 +156,7 @@ ui::UI_Node* KeyboardFocusNode()
 void MoveScrollBar(controls::UI_ScrollView& inScrollView, bool inVertical, float inPosition,
     std::int32_t inChangeMessage)
 {
-    const ui::UI_NodeP keep(&inScrollView);
+    const ui::UI_NodeP keep = ui::detail::KeepCounted(&inScrollView);
     ryncore::geom::FloatRect viewed = inScrollView.GetViewedContentRect();
     (inVertical ? viewed.y : viewed.x) = inPosition;
     inScrollView.ScrollIntoView(viewed, false);

@@ -1,5 +1,6 @@
 #include "rynui/testing/Testing.h"
 
+#include "../ui/KeepCounted.h"
 #include "../ui/UIState.h"
 
 #include "rynui/ui/OS_Window.h"
@@ -50,12 +51,6 @@ ui::OS_Window* WindowOf(ui::UI_Node* inTarget)
     return ui::FindAncestorOfType<ui::OS_Window>(true, inTarget);
 }
 
-// A counted node is held while the event runs; an uncounted one is left alone, since a
-// count taken and dropped here would delete it.
-ui::UI_NodeP Keep(ui::UI_Node* inNode)
-{
-    return inNode != nullptr && inNode->GetRefCount() > 0 ? ui::UI_NodeP(inNode) : ui::UI_NodeP();
-}
 
 } // namespace
 
@@ -64,8 +59,8 @@ bool DeliverKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEven
     ui::OS_Window* window = WindowOf(inTarget);
     if (window == nullptr)
         return false;
-    const ui::UI_NodeP keepTarget = Keep(inTarget);
-    const ui::UI_NodeP keepWindow = Keep(window);
+    const ui::UI_NodeP keepTarget = ui::detail::KeepCounted(inTarget);
+    const ui::UI_NodeP keepWindow = ui::detail::KeepCounted(window);
     return window->UI_DoKeyboardEvent(inTarget, inEvent);
 }
 

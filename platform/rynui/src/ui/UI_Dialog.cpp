@@ -4,6 +4,7 @@
 #include "rynui/utility/ResourceManager.h"
 
 #include "DialogState.h"
+#include "KeepCounted.h"
 
 #include "ryncore/config/Error.h"
 #include "ryncore/debug/Contract.h"
@@ -68,9 +69,7 @@ OS_Dialog::~OS_Dialog() = default;
 std::int32_t OS_Dialog::RunModal()
 {
     RYN_REQUIRE(!mRunning);
-    // A counted dialog stays alive while it runs; an uncounted one is left alone, since a
-    // count taken and dropped here would delete it.
-    const UI_NodeP keep = GetRefCount() > 0 ? UI_NodeP(this) : UI_NodeP();
+    const UI_NodeP keep = detail::KeepCounted(this);
     detail::DialogState& state = detail::GetDialogState();
     ++state.mRunCount;
     mRunning = true;

@@ -1,5 +1,6 @@
 #include "rynui/ui/UI_SubView.h"
 
+#include "KeepCounted.h"
 #include "SubViewState.h"
 
 #include "rynui/controls/UI_ScrollView.h"
@@ -129,12 +130,12 @@ void UI_SubView::UI_GainKeyboardFocus()
     detail::SubViewState& state = detail::GetSubViewState();
     if (state.mFocus == this)
         return;
-    const UI_NodeP keepOld(state.mFocus);
-    const UI_NodeP keepThis(this);
+    UI_SubView* old = state.mFocus;
+    const UI_NodeP keepOld = detail::KeepCounted(old);
+    const UI_NodeP keepThis = detail::KeepCounted(this);
     state.mFocus = this;
-    if (keepOld != nullptr)
+    if (old != nullptr)
     {
-        auto* old = static_cast<UI_SubView*>(keepOld.get());
         if (old->UI_InvalidateOnKeyboardFocusChange())
             old->UI_Invalidate();
         old->UI_FocusChanged();

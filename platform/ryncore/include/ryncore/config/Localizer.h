@@ -30,7 +30,8 @@ private:
 };
 
 // The key's text through the process-wide localiser (the default text when none is set),
-// with the first "^1" to "^4" mark replaced by each non-empty value.
+// with the first "^1" to "^4" mark replaced by each non-empty value. The text is read once, so
+// a mark inside a value is put in as it stands.
 RYNCORE_API UTF16String LocalizeString(const char* inKey,
     const ReplacementValue& inValue1 = ReplacementValue(),
     const ReplacementValue& inValue2 = ReplacementValue(),
