@@ -177,6 +177,8 @@ private:
     rynworkspace::workspace::BuiltInWorkspaceProviderBase* mWorkspaceProvider = nullptr;
     ryncore::proplist::PropList mAppSettings;
     bool mRememberLastWorkspace = true;
+    // False while a preferences file that could not be read stays in the file's place.
+    bool mAppSettingsWritable = true;
 
     friend class zyl::workspace::Workspace;
 };

@@ -25,7 +25,8 @@ enum FileErrorKind : std::int32_t
     kCannotCreateFile = 2,
     kCannotWriteFile = 3,
     kCannotDeleteFile = 4,
-    kNoPreferencesFolder = 5
+    kNoPreferencesFolder = 5,
+    kCannotSetAsideFile = 6
 };
 
 } // namespace ryncore::filesupport
