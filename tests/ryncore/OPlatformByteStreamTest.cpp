@@ -132,7 +132,7 @@ using ryncore::testing::FileStep;
 
 std::string Reason(const Error& inError)
 {
-    return ryncore::utility::UTF16to8(inError.GetValues()[1].GetText());
+    return ryncore::utility::UTF16to8(ryncore::filesupport::FileErrorReason(inError));
 }
 
 // Every step of a save can fail as the system would: the old file stays, no temporary
@@ -176,6 +176,7 @@ TEST_F(ByteStreamTest, EachFailingStepKeepsTheOldFileAndSaysWhy)
 
 TEST_F(ByteStreamTest, AFailingStepCanWaitForLaterCalls)
 {
+    EXPECT_TRUE(ryncore::filesupport::FileErrorReason(std::runtime_error("other")).empty());
     ryncore::testing::FailFileStep(FileStep::kWrite, FileFault::kDiskFull, 1);
     OPlatformByteStream stream(mFile);
     Write(stream, "first ");

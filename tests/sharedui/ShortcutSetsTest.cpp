@@ -3,6 +3,7 @@
 #include "zyl/sharedui/ShortcutSets.h"
 
 #include "ryncore/config/Error.h"
+#include "ryncore/filesupport/FileErrors.h"
 #include "ryncore/testing/Testing.h"
 
 #include <algorithm>
@@ -124,6 +125,33 @@ TEST_F(ShortcutSetsTest, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_THROW(ShortcutSets::Save(u"Mine"), ryncore::Error);
     ryncore::testing::StopFailingFileWrites();
     EXPECT_EQ(ReadSet("Mine.xml"), kCopyOnKKeyMap);
+}
+
+// Whichever step of the write fails, the old set stays whole and the error says why.
+TEST_F(ShortcutSetsTest, EachFailingStepOfASaveKeepsTheOldSetAndGivesTheReason)
+{
+    using ryncore::testing::FileFault;
+    using ryncore::testing::FileStep;
+    WriteSet("Mine.xml", kCopyOnKKeyMap);
+    KeyCommandManager::Get().LoadKeyMappingsFromBuffer(kDefaultKeyMap);
+    for (const FileStep step : {FileStep::kOpen, FileStep::kWrite, FileStep::kFlush, FileStep::kRename})
+    {
+        ryncore::testing::FailFileStep(step, FileFault::kDiskFull);
+        try
+        {
+            ShortcutSets::Save(u"Mine");
+            ADD_FAILURE() << "saved";
+        }
+        catch (const ryncore::Error& error)
+        {
+            const std::string reason = ryncore::utility::UTF16to8(ryncore::filesupport::FileErrorReason(error));
+            EXPECT_FALSE(reason.empty());
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+        ryncore::testing::StopFailingFileWrites();
+        EXPECT_EQ(ReadSet("Mine.xml"), kCopyOnKKeyMap);
+        EXPECT_EQ(ShortcutSets::List().size(), 1u);
+    }
 }
 
 } // namespace

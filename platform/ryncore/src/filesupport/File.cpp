@@ -4,6 +4,7 @@
 #include "NativeFile.h"
 #include "NativePath.h"
 
+#include "ryncore/config/Error.h"
 #include "ryncore/filesupport/FileErrors.h"
 
 #include <cerrno>
@@ -69,6 +70,14 @@ void File::Delete() const
     fs::remove(path, error);
     if (error)
         ThrowFileError(kCannotDeleteFile, kCannotDeleteFileKey, mPath, error.message());
+}
+
+UTF16String FileErrorReason(const std::exception& inError)
+{
+    const auto* error = dynamic_cast<const Error*>(&inError);
+    if (error == nullptr || error->GetNumber1() != kFileErrorNumber)
+        return {};
+    return error->GetValues()[1].GetText();
 }
 
 File File::SetAside() const

@@ -6,6 +6,7 @@
 #include "ryncore/config/Error.h"
 #include "ryncore/config/ErrorManager.h"
 #include "ryncore/debug/Trace.h"
+#include "ryncore/filesupport/FileErrors.h"
 #include "ryncore/filesupport/OPlatformByteStream.h"
 
 #include <exception>
@@ -89,10 +90,9 @@ bool LoadPropListKeepingDamage(const UTF16String& inFullPath, PropList& outList)
         }
         catch (const std::exception& asideError)
         {
-            const Error* error = dynamic_cast<const Error*>(&asideError);
-            const config::ReplacementValue reason = error != nullptr ? error->GetValues()[1]
-                                                                       : config::ReplacementValue(asideError.what());
-            Report(kKeptKey, kDamagedPropListKept, inFullPath, reason, readError);
+            const UTF16String reason = filesupport::FileErrorReason(asideError);
+            Report(kKeptKey, kDamagedPropListKept, inFullPath,
+                reason.empty() ? config::ReplacementValue(asideError.what()) : config::ReplacementValue(reason), readError);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryncore/Export.h"
+#include "ryncore/utility/UTFString.h"
 
 #include <cstdint>
 #include <exception>
@@ -28,5 +29,9 @@ enum FileErrorKind : std::int32_t
     kNoPreferencesFolder = 5,
     kCannotSetAsideFile = 6
 };
+
+// The reason a file error carries, as the system gives it ("No space left on device", or
+// Windows' own message), for a caller to show; empty for any other exception.
+RYNCORE_API UTF16String FileErrorReason(const std::exception& inError);
 
 } // namespace ryncore::filesupport
