@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #if defined(_WIN32)
@@ -200,11 +201,18 @@ TEST_F(ByteStreamTest, ASaveRemovesTheTemporaryFilesAKilledWriterLeft)
     // No process has an odd id above Linux's largest: Windows' ids are multiples of 4.
     const std::string dead = "prefs.xml.~ryn4194305-7.tmp";
     const std::string mine = "prefs.xml.~ryn" + std::to_string(OwnProcessID()) + "-999999.tmp";
-    const std::vector<std::string> kept = {"other.xml.~ryn4194305-7.tmp", "prefs.xml.~ryn4194305.tmp", "prefs.xml.tmp"};
+    // The writer before this one named its files without a process: they go once nobody
+    // has written them for an hour.
+    const std::string older = "prefs.xml.~1a2b3c-4.tmp";
+    const std::string recent = "prefs.xml.~4c3b2a-1.tmp";
+    const std::vector<std::string> kept = {"other.xml.~ryn4194305-7.tmp", "prefs.xml.~ryn4194305.tmp", "prefs.xml.tmp",
+        "prefs.xml.~xyz-1.tmp", recent};
     for (const std::string& name : kept)
         WriteAll(mTemp.Path() / name, "x");
     WriteAll(mTemp.Path() / dead, "half");
     WriteAll(mTemp.Path() / mine, "half");
+    WriteAll(mTemp.Path() / older, "half");
+    fs::last_write_time(mTemp.Path() / older, fs::file_time_type::clock::now() - std::chrono::hours(2));
 
     OPlatformByteStream first(mFile);
     Write(first, "first");

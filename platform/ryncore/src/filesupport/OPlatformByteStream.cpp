@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <set>
@@ -50,12 +51,6 @@ fs::path::string_type Native(const char* inAscii)
     return fs::path::string_type(text.begin(), text.end());
 }
 
-// "<target name>.~ryn"
-fs::path::string_type TemporaryPrefix(const fs::path& inTarget)
-{
-    return inTarget.filename().native() + Native(".~ryn");
-}
-
 // At most ".~ryn" + 10 + "-" + 10 + ".tmp" characters added.
 fs::path TemporaryPath(const fs::path& inTarget, std::uint32_t inProcess, std::uint32_t inNumber)
 {
@@ -65,48 +60,85 @@ fs::path TemporaryPath(const fs::path& inTarget, std::uint32_t inProcess, std::u
     return path;
 }
 
-// The process id in a temporary name of the target ("<prefix><id>-<number>.tmp"); false
-// for any other name.
-bool TemporaryOwner(const fs::path::string_type& inName, const fs::path::string_type& inPrefix,
-    std::uint32_t& outProcess)
+enum class Leftover
 {
-    const fs::path::string_type suffix = Native(".tmp");
-    if (inName.size() <= inPrefix.size() + suffix.size() || inName.compare(0, inPrefix.size(), inPrefix) != 0
+    kNone,
+    kNamed, // "<target>.~ryn<process id>-<number>.tmp"
+    kOlder  // "<target>.~<hex>-<number>.tmp", as the writer before this one named them
+};
+
+template <class Text>
+bool AllOf(const Text& inText, bool (*inTest)(typename Text::value_type))
+{
+    return !inText.empty() && inText.size() <= 19 && std::all_of(inText.begin(), inText.end(), inTest);
+}
+
+template <class C>
+bool IsDecimal(C inChar)
+{
+    return inChar >= '0' && inChar <= '9';
+}
+
+template <class C>
+bool IsHex(C inChar)
+{
+    return IsDecimal(inChar) || (inChar >= 'a' && inChar <= 'f');
+}
+
+// Whether a name of the target's folder is a temporary file of the target, and whose.
+Leftover Classify(const fs::path::string_type& inName, const fs::path& inTarget, std::uint32_t& outProcess)
+{
+    using Text = fs::path::string_type;
+    const Text prefix = inTarget.filename().native() + Native(".~");
+    const Text suffix = Native(".tmp");
+    if (inName.size() <= prefix.size() + suffix.size() || inName.compare(0, prefix.size(), prefix) != 0
         || inName.compare(inName.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    const fs::path::string_type middle = inName.substr(inPrefix.size(), inName.size() - inPrefix.size() - suffix.size());
+        return Leftover::kNone;
+    Text middle = inName.substr(prefix.size(), inName.size() - prefix.size() - suffix.size());
+    const bool named = middle.compare(0, 3, Native("ryn")) == 0;
+    if (named)
+        middle.erase(0, 3);
     const std::size_t dash = middle.find(fs::path::value_type('-'));
-    const auto digits = [](const fs::path::string_type& inText) {
-        return !inText.empty() && inText.size() <= 19
-            && std::all_of(inText.begin(), inText.end(), [](auto c) { return c >= '0' && c <= '9'; });
-    };
-    if (dash == fs::path::string_type::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1)))
-        return false;
+    if (dash == Text::npos || !AllOf(middle.substr(dash + 1), IsDecimal<fs::path::value_type>)
+        || !AllOf(middle.substr(0, dash), named ? IsDecimal<fs::path::value_type> : IsHex<fs::path::value_type>))
+        return Leftover::kNone;
+    if (!named)
+        return Leftover::kOlder;
     std::uint64_t process = 0;
     for (std::size_t i = 0; i < dash; ++i)
         process = process * 10 + static_cast<std::uint64_t>(middle[i] - '0');
     if (process > 0xFFFFFFFFu)
-        return false;
+        return Leftover::kNone;
     outProcess = static_cast<std::uint32_t>(process);
-    return true;
+    return Leftover::kNamed;
 }
 
-// Removes what a killed writer of the target left: its temporary files whose process no
-// longer runs, and this process's own that no open stream holds.
+// Whether a temporary file can still be written by the one who made it: this process's
+// own while a stream holds it, another's while that process runs. The older names tell no
+// process, so their files count as abandoned once nobody has written them for an hour.
+bool MayBeInUse(const fs::path& inPath, Leftover inKind, std::uint32_t inProcess)
+{
+    if (inKind == Leftover::kOlder)
+    {
+        std::error_code error;
+        const fs::file_time_type written = fs::last_write_time(inPath, error);
+        return error || fs::file_time_type::clock::now() - written < std::chrono::hours(1);
+    }
+    return inProcess == native::CurrentProcessID() ? IsOpenHere(inPath) : native::ProcessMayRun(inProcess);
+}
+
+// Removes what a killed writer of the target left.
 void RemoveLeftovers(const fs::path& inTarget)
 {
-    const fs::path::string_type prefix = TemporaryPrefix(inTarget);
-    const std::uint32_t self = native::CurrentProcessID();
     const fs::path folder = inTarget.has_parent_path() ? inTarget.parent_path() : fs::path(".");
     std::error_code error;
     std::vector<fs::path> stale;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
     {
-        std::uint32_t owner = 0;
-        if (!TemporaryOwner(entry->path().filename().native(), prefix, owner))
-            continue;
+        std::uint32_t process = 0;
+        const Leftover kind = Classify(entry->path().filename().native(), inTarget, process);
         const fs::path path = inTarget.parent_path() / entry->path().filename();
-        if (owner == self ? !IsOpenHere(path) : !native::ProcessMayRun(owner))
+        if (kind != Leftover::kNone && !MayBeInUse(path, kind, process))
             stale.push_back(path);
     }
     for (const fs::path& path : stale)
