@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -175,6 +178,70 @@ TEST_F(AppSettings, AFailedFirstSaveLeavesNoFile)
     ryncore::testing::StopFailingFileWrites();
     EXPECT_FALSE(std::filesystem::exists(mPrefsDir / "AppPrefs.xml"));
     EXPECT_TRUE(std::filesystem::is_empty(mPrefsDir));
+}
+
+std::ptrdiff_t ErrorsReported(const apptest::Log& inLog)
+{
+    return std::count_if(inLog.entries.begin(), inLog.entries.end(),
+        [](const std::string& inEntry) { return inEntry.rfind("error: ", 0) == 0; });
+}
+
+// One bad number at the top of a long preferences file: the run goes on with what could be
+// read, and the file is kept beside the new one and reported once, never overwritten.
+TEST_F(AppSettings, AFileThatCannotBeReadWholeIsKeptAsideAndReportedOnce)
+{
+    mApp.makeManager = false;
+    ryncore::proplist::PropList full;
+    for (int i = 0; i < 100; ++i)
+        full.SetValue("setting " + std::to_string(i), i);
+    ryncore::UTF8String damaged;
+    ryncore::proplist::utils::WritePropListToBuffer(full, damaged);
+    damaged.replace(damaged.find(">0<"), 3, ">zero<");
+    std::ofstream(mPrefsDir / "AppPrefs.xml", std::ios::binary) << damaged;
+
+    ASSERT_TRUE(mApp.Initialize(mArgs));
+    EXPECT_EQ(ErrorsReported(mApp.log), 1);
+    mApp.Terminate();
+    EXPECT_EQ(ErrorsReported(mApp.log), 1);
+    std::ifstream aside(mPrefsDir / "AppPrefs.xml.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+    // The next start finds a sound file.
+    EXPECT_TRUE(std::filesystem::exists(mPrefsDir / "AppPrefs.xml"));
+    EXPECT_NO_THROW(SavedPrefs());
+}
+
+// A value XML cannot carry is left out of the save instead of blocking it at every
+// shut-down; a save that fails is reported.
+TEST_F(AppSettings, AnUnwritableValueIsLeftOutAndAFailedSaveIsReported)
+{
+    mApp.makeManager = false;
+    ASSERT_TRUE(mApp.Initialize(mArgs));
+    mApp.GetAppSettings().SetValue("HostKey", u"kept");
+    mApp.GetAppSettings().SetValue("Escape", u"\u001B[0m");
+    mApp.GetZylPrivateSettings().SetValue("sLastSetWorkspace", u"lone \xD800");
+    mApp.Terminate();
+    EXPECT_EQ(ErrorsReported(mApp.log), 0);
+    const ryncore::proplist::PropList saved = SavedPrefs();
+    UTF16String value;
+    EXPECT_TRUE(saved.GetValue("HostKey", value));
+    EXPECT_FALSE(saved.HasKey("Escape"));
+    ASSERT_NE(saved.GetSubList("__zYlPrivateData__"), nullptr);
+    EXPECT_FALSE(saved.GetSubList("__zYlPrivateData__")->HasKey("sLastSetWorkspace"));
+}
+
+TEST_F(AppSettings, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    mApp.makeManager = false;
+    SavePrefs(u"Alpha");
+    ASSERT_TRUE(mApp.Initialize(mArgs));
+    mApp.GetAppSettings().SetValue("HostKey", u"changed");
+    ryncore::testing::FailFileStep(ryncore::testing::FileStep::kFlush, ryncore::testing::FileFault::kDiskFull);
+    mApp.Terminate();
+    ryncore::testing::StopFailingFileWrites();
+    EXPECT_EQ(ErrorsReported(mApp.log), 1);
+    UTF16String value;
+    EXPECT_TRUE(SavedPrefs().GetValue("HostKey", value));
+    EXPECT_EQ(value, u"kept");
 }
 
 } // namespace

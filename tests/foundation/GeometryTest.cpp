@@ -312,6 +312,119 @@ TEST(GeometryRect, MakeRectFromPointsNormalises)
         (std::array<std::int32_t, 4>{-1, -3, 5, 10}));
 }
 
+// Integer arithmetic at the 32-bit limits: a result that fits is exact even where a
+// partial sum would not (Intersect's edges), one that does not fit gives the nearest bound.
+TEST(GeometryIntegerLimits, PointArithmeticSaturates)
+{
+    struct Case
+    {
+        IntPoint a;
+        IntPoint b;
+        IntPoint sum;
+        IntPoint difference;
+        IntPoint product;
+    };
+    const Case cases[] = {
+        {{kMax, kMin}, {1, -1}, {kMax, kMin}, {kMax - 1, kMin + 1}, {kMax, kMax}},
+        {{kMax, kMin}, {-1, 1}, {kMax - 1, kMin + 1}, {kMax, kMin}, {-kMax, kMin}},
+        {{kMin, kMax}, {kMin, kMax}, {kMin, kMax}, {0, 0}, {kMax, kMax}},
+        {{kMax, 65536}, {kMin, 32768}, {-1, 98304}, {kMax, 32768}, {kMin, kMax}},
+        {{-46341, 46340}, {46341, 46340}, {0, 92680}, {-92682, 0}, {kMin, 2147395600}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y);
+        EXPECT_EQ(c.a + c.b, c.sum);
+        IntPoint difference = c.a;
+        difference -= c.b;
+        EXPECT_EQ(difference, c.difference);
+        EXPECT_EQ(c.a * c.b, c.product);
+        IntPoint offset = c.a;
+        offset.Offset(c.b.x, c.b.y);
+        EXPECT_EQ(offset, c.sum);
+    }
+}
+
+TEST(GeometryIntegerLimits, RectEdgesAndSizesSaturate)
+{
+    const IntRect far(kMax - 10, kMin, 100, kMax);
+    EXPECT_EQ(far.Right(), kMax);
+    EXPECT_EQ(far.Bottom(), -1);
+    EXPECT_EQ(far.BottomRight(), IntPoint(kMax, -1));
+    EXPECT_EQ(IntRect(kMin, 0, -1, 0).Right(), kMin);
+
+    struct EdgesCase
+    {
+        std::array<std::int32_t, 4> edges; // left, top, right, bottom
+        std::array<std::int32_t, 4> fields;
+    };
+    const EdgesCase edges[] = {
+        {{kMin, kMin, kMax, kMax}, {kMin, kMin, kMax, kMax}},
+        {{kMax, kMax, kMin, kMin}, {kMax, kMax, kMin, kMin}},
+        {{-1, 0, kMax - 1, kMax}, {-1, 0, kMax, kMax}},
+        {{kMin + 1, 0, 0, -kMax}, {kMin + 1, 0, kMax, -kMax}},
+    };
+    for (const EdgesCase& c : edges)
+    {
+        IntRect r;
+        r.SetEdges(c.edges[0], c.edges[1], c.edges[2], c.edges[3]);
+        EXPECT_EQ(Fields(r), c.fields);
+    }
+
+    struct InsetCase
+    {
+        IntRect rect;
+        std::int32_t d;
+        std::array<std::int32_t, 4> fields;
+    };
+    const InsetCase insets[] = {
+        {IntRect(0, 0, 10, 10), kMin, {kMin, kMin, kMax, kMax}},
+        {IntRect(kMax, kMax, kMin, kMin), kMax, {kMax, kMax, kMin, kMin}},
+        {IntRect(-5, -5, kMax, kMax), -kMax / 2, {-5 - kMax / 2, -5 - kMax / 2, kMax, kMax}},
+        {IntRect(0, 0, kMax, kMax), kMax / 2, {kMax / 2, kMax / 2, 1, 1}},
+    };
+    for (const InsetCase& c : insets)
+        EXPECT_EQ(Fields(InsetRect(c.rect, c.d)), c.fields) << c.d;
+
+    EXPECT_EQ(Fields(MakeRectFromPoints(IntPoint(kMax, kMin), IntPoint(kMin, kMax))),
+        (std::array<std::int32_t, 4>{kMin, kMin, kMax, kMax}));
+    EXPECT_EQ(Fields(MakeRectFromPoints(IntPoint(kMax, 0), IntPoint(-1, 5))),
+        (std::array<std::int32_t, 4>{-1, 0, kMax, 5}));
+}
+
+TEST(GeometryIntegerLimits, IntersectAndUnionKeepEveryResultThatFits)
+{
+    struct Case
+    {
+        IntRect a;
+        IntRect b;
+        std::array<std::int32_t, 4> intersection;
+        std::array<std::int32_t, 4> united;
+    };
+    const Case cases[] = {
+        // Both right edges lie beyond the range, the overlap does not.
+        {IntRect(kMax - 5, kMax - 5, 100, 100), IntRect(kMax - 10, kMax - 10, 50, 50), {kMax - 5, kMax - 5, 45, 45},
+            {kMax - 10, kMax - 10, 105, 105}},
+        // The span of both is wider than the range.
+        {IntRect(kMin, kMin, 10, 10), IntRect(kMax - 10, kMax - 10, 10, 10), {0, 0, 0, 0},
+            {kMin, kMin, kMax, kMax}},
+        {IntRect(kMin, kMin, kMax, kMax), IntRect(-10, -10, kMax, kMax), {-10, -10, 9, 9}, {kMin, kMin, kMax, kMax}},
+        {IntRect(0, 0, kMax, kMax), IntRect(kMax - 1, kMax - 1, kMax, kMax), {kMax - 1, kMax - 1, 1, 1},
+            {0, 0, kMax, kMax}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.a.x << " " << c.b.x);
+        EXPECT_EQ(Fields(c.a.GetIntersection(c.b)), c.intersection);
+        EXPECT_EQ(Fields(c.b.GetIntersection(c.a)), c.intersection);
+        EXPECT_EQ(Fields(c.a.GetUnion(c.b)), c.united);
+    }
+    // Containment looks at the true edges, beyond the range too.
+    const IntRect wide(kMax - 5, 0, 100, 10);
+    EXPECT_TRUE(wide.Contains(IntPoint(kMax, 5)));
+    EXPECT_TRUE(wide.ContainsRect(IntRect(kMax - 1, 1, 50, 5)));
+}
+
 TEST(GeometryConversion, ToNearestIntRoundsHalvesUpward)
 {
     struct Case

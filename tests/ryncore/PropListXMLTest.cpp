@@ -1,6 +1,8 @@
 #include "ryncore/config/Error.h"
+#include "ryncore/config/ErrorManager.h"
 #include "ryncore/filesupport/FileErrors.h"
 #include "ryncore/proplist/PropListXML.h"
+#include "ryncore/testing/Testing.h"
 #include "ryncore/xml/XMLParser.h"
 
 #include "TempFolder.h"
@@ -348,6 +350,100 @@ TEST_F(PropListFileTest, LoadErrorsNameTheFile)
     }
     EXPECT_TRUE(list.HasKey("a"));
     EXPECT_THROW(LoadPropList(mTemp.Child("missing.xml"), list), Error);
+}
+
+// A save that cannot carry some text writes everything else and names what it left out.
+TEST_F(PropListFileTest, ASaveLeavesOutOnlyWhatXMLCannotCarry)
+{
+    PropList list = EveryKind();
+    list.SetValue("escape \x1B key", 1);
+    list.SetValue("wide", u"path with \u001B");
+    list.SetValue("narrow", "broken \xC3");
+    list.NewSubList("outer").SetValue("lone", UTF16String(u"half ") + char16_t(0xD800));
+    list.GetSubList("outer")->SetValue("fine", 2);
+    list.SetValue("paths", std::vector<UTF16String>{u"/a", u"/b\uFFFF", u"/c"});
+    const std::vector<UTF8String> leftOut = ryncore::proplist::utils::SavePropListLeavingOut(mPath, list);
+    EXPECT_EQ(leftOut, (std::vector<UTF8String>{"wide", "narrow", "escape \x1B key", "outer/lone", "paths[1]"}));
+
+    PropList back;
+    LoadPropList(mPath, back);
+    PropList expected = list;
+    expected.RemoveValue("escape \x1B key");
+    expected.RemoveValue("wide");
+    expected.RemoveValue("narrow");
+    expected.GetSubList("outer")->RemoveValue("lone");
+    expected.SetValue("paths", std::vector<UTF16String>{u"/a", u"/c"});
+    EXPECT_EQ(back, expected);
+}
+
+// Records the numbers and texts of the errors reported to it.
+class ReportedErrors : public ryncore::config::ErrorManager
+{
+public:
+    ReportedErrors() { Set(this); }
+    ~ReportedErrors() override { Set(nullptr); }
+
+    std::vector<std::int32_t> kinds;
+    std::vector<std::string> texts;
+
+private:
+    void DoHandleError(const std::exception* inError) override
+    {
+        const auto* error = dynamic_cast<const Error*>(inError);
+        kinds.push_back(error != nullptr && error->GetNumber1() == ryncore::proplist::utils::kPropListErrorNumber
+                ? error->GetNumber2()
+                : -1);
+        texts.push_back(inError != nullptr ? inError->what() : "");
+    }
+};
+
+// One bad number at the top of a long file: what follows is lost to this run, but the
+// file itself is kept aside, under a new name each time, and reported once.
+TEST_F(PropListFileTest, AFileThatCannotBeReadWholeIsSetAsideAndReported)
+{
+    using ryncore::proplist::utils::LoadPropListKeepingDamage;
+    ReportedErrors reported;
+    PropList full;
+    for (int i = 0; i < 100; ++i)
+        full.SetValue("setting " + std::to_string(i), i);
+    UTF8String good;
+    WritePropListToBuffer(full, good);
+    UTF8String damaged = good;
+    damaged.replace(damaged.find(">0<"), 3, ">zero<");
+
+    for (const char* aside : {"AppPrefs.xml.damaged", "AppPrefs.xml.damaged-2"})
+    {
+        ryncore::testsupport::WriteAll(mTemp.Path() / "AppPrefs.xml", damaged);
+        PropList list;
+        EXPECT_TRUE(LoadPropListKeepingDamage(mPath, list));
+        EXPECT_EQ(ryncore::testsupport::ReadAll(mTemp.Path() / aside), damaged);
+        EXPECT_FALSE(std::filesystem::exists(mTemp.Path() / "AppPrefs.xml"));
+        ASSERT_FALSE(reported.texts.empty());
+        EXPECT_NE(reported.texts.back().find(aside), std::string::npos) << reported.texts.back();
+    }
+    EXPECT_EQ(reported.kinds, (std::vector<std::int32_t>{ryncore::proplist::utils::kDamagedPropListSetAside,
+                                  ryncore::proplist::utils::kDamagedPropListSetAside}));
+    EXPECT_EQ(ryncore::testsupport::ReadAll(mTemp.Path() / "AppPrefs.xml.damaged"), damaged);
+
+    // A good file and a missing one are read without a word.
+    ryncore::testsupport::WriteAll(mTemp.Path() / "AppPrefs.xml", good);
+    PropList list;
+    EXPECT_TRUE(LoadPropListKeepingDamage(mPath, list));
+    EXPECT_EQ(list, full);
+    EXPECT_TRUE(LoadPropListKeepingDamage(mTemp.Child("missing.xml"), list));
+    EXPECT_EQ(reported.kinds.size(), 2u);
+}
+
+TEST_F(PropListFileTest, ADamagedFileThatCannotBeSetAsideMustNotBeWritten)
+{
+    ReportedErrors reported;
+    ryncore::testsupport::WriteAll(mTemp.Path() / "AppPrefs.xml", "<prop.map version='4'><prop.list>");
+    ryncore::testing::FailFileStep(ryncore::testing::FileStep::kRename, ryncore::testing::FileFault::kAccessDenied);
+    PropList list;
+    EXPECT_FALSE(ryncore::proplist::utils::LoadPropListKeepingDamage(mPath, list));
+    ryncore::testing::StopFailingFileWrites();
+    EXPECT_EQ(mTemp.Entries(), std::vector<std::string>{"AppPrefs.xml"});
+    EXPECT_EQ(reported.kinds, std::vector<std::int32_t>{ryncore::proplist::utils::kDamagedPropListKept});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "rynworkspace/workspace/ManagerBase.h"
 #include "rynworkspace/workspace/PlatformMenuHelperBase.h"
 
+#include "ryncore/config/ErrorManager.h"
 #include "ryncore/testing/Testing.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +147,86 @@ TEST_F(ManagerBaseTest, AFailedFlushSaysSoAndLeavesTheOldFileWhole)
     EXPECT_EQ(rynworkspace::testing::ManagerFileContents(), before);
     EXPECT_EQ(FilesInPrefs(), std::vector<std::string>{"Workspaces.xml"});
     EXPECT_FALSE(ManagerBase().HasNamedWorkspace(u"Lost"));
+}
+
+// Records what reaches the error manager.
+class ReportedErrors : public ryncore::config::ErrorManager
+{
+public:
+    ReportedErrors() { Set(this); }
+    ~ReportedErrors() override { Set(nullptr); }
+    std::vector<std::string> texts;
+
+private:
+    void DoHandleError(const std::exception* inError) override { texts.push_back(inError->what()); }
+};
+
+// A cut file is kept aside, never overwritten, and what was read before the cut stays.
+TEST_F(ManagerBaseTest, ACutFileIsKeptAsideAndReportedOnce)
+{
+    {
+        ManagerBase manager;
+        for (const char16_t* name : {u"Alpha", u"Beta", u"Gamma"})
+            manager.SaveWorkspace(name);
+        ASSERT_TRUE(manager.FlushManagerSettings());
+    }
+    const std::string whole = rynworkspace::testing::ManagerFileContents();
+    const std::string cut = whole.substr(0, whole.find("Gamma"));
+    std::ofstream(mPrefs / "Workspaces.xml", std::ios::binary) << cut;
+
+    ReportedErrors reported;
+    {
+        ManagerBase manager;
+        ASSERT_EQ(reported.texts.size(), 1u);
+        EXPECT_NE(reported.texts[0].find("Workspaces.xml.damaged"), std::string::npos) << reported.texts[0];
+        EXPECT_TRUE(manager.HasNamedWorkspace(u"Alpha"));
+        manager.SaveWorkspace(u"Delta");
+        ASSERT_TRUE(manager.FlushManagerSettings());
+    }
+    std::ifstream aside(mPrefs / "Workspaces.xml.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), cut);
+    const ManagerBase reloaded;
+    EXPECT_TRUE(reloaded.HasNamedWorkspace(u"Delta"));
+    EXPECT_EQ(reported.texts.size(), 1u);
+}
+
+TEST_F(ManagerBaseTest, AnUnreadableFileThatCannotBeSetAsideIsNeverWritten)
+{
+    std::ofstream(mPrefs / "Workspaces.xml", std::ios::binary) << "not xml";
+    ReportedErrors reported;
+    ryncore::testing::FailFileStep(ryncore::testing::FileStep::kRename, ryncore::testing::FileFault::kAccessDenied);
+    ManagerBase manager;
+    ryncore::testing::StopFailingFileWrites();
+    manager.SaveWorkspace(u"Fresh");
+    EXPECT_FALSE(manager.FlushManagerSettings());
+    EXPECT_EQ(rynworkspace::testing::ManagerFileContents(), "not xml");
+    EXPECT_EQ(reported.texts.size(), 1u);
+}
+
+// A name XML cannot carry is left out of the file; the others are still saved, and a
+// failed flush reaches the error manager with the system's reason.
+TEST_F(ManagerBaseTest, AnUnwritableNameIsLeftOutAndAFailedFlushIsReported)
+{
+    ReportedErrors reported;
+    {
+        ManagerBase manager;
+        manager.SaveWorkspace(u"Kept");
+        manager.SaveWorkspace(u"esc \u001B");
+        manager.SetCurrentWorkspace(u"esc \u001B");
+        ASSERT_TRUE(manager.FlushManagerSettings());
+    }
+    ManagerBase reloaded;
+    EXPECT_EQ(reloaded.GetWorkspaceNames(), std::vector<UTF16String>{u"Kept"});
+    EXPECT_FALSE(reloaded.HasCurrentWorkspace());
+    EXPECT_TRUE(reported.texts.empty());
+
+    ryncore::testing::FailFileStep(ryncore::testing::FileStep::kWrite, ryncore::testing::FileFault::kDiskFull);
+    EXPECT_FALSE(reloaded.FlushManagerSettings());
+    ryncore::testing::StopFailingFileWrites();
+    ASSERT_EQ(reported.texts.size(), 1u);
+#if !defined(_WIN32)
+    EXPECT_NE(reported.texts[0].find("No space left on device"), std::string::npos) << reported.texts[0];
+#endif
 }
 
 TEST_F(ManagerBaseTest, MenuHelpersAreListedOnceAndNeverLeftDangling)

@@ -245,6 +245,23 @@ TEST_F(WorkspacesCmdAttachmentTest, ACancelledOrBlankNameMakesNoWorkspaceButIsHa
     EXPECT_TRUE(Manager().GetWorkspaces().empty());
 }
 
+// A name the workspace file could not hold is refused as it is typed, with a note.
+TEST_F(WorkspacesCmdAttachmentTest, ANameThatCannotBeSavedIsRefusedWithANote)
+{
+    const std::vector<UTF16String> names = {u"esc \u001B", u"nonchar \uFFFF", UTF16String(u"lone ") + char16_t(0xDC00)};
+    for (const UTF16String& name : names)
+    {
+        rynui::testing::QueueInputBoxAnswer(name);
+        EXPECT_TRUE(Run(kNewID));
+    }
+    EXPECT_TRUE(Manager().GetWorkspaces().empty());
+    const std::vector<win32testing::MessageBoxCall> boxes = win32testing::MessageBoxCalls();
+    ASSERT_EQ(boxes.size(), names.size());
+    EXPECT_NE(boxes[0].owner, nullptr);
+    EXPECT_EQ(boxes[0].caption, u"Error");
+    EXPECT_EQ(boxes[0].text, u"A workspace name cannot hold control characters or other characters that cannot be saved.");
+}
+
 TEST_F(WorkspacesCmdAttachmentTest, ATakenNameIsReplacedOnlyWhenTheUserAgrees)
 {
     const UTF16String name = u"Mix";

@@ -62,7 +62,10 @@ public:
     rynworkspace::workspace::Workspace* GetWorkspace() const { return mWorkspace; }
     rynworkspace::workspace::ManagerBase* GetWorkspaceManager() const { return mWorkspaceManager; }
     rynworkspace::workspace::BuiltInWorkspaceProviderBase* GetWorkspaceProvider() const { return mWorkspaceProvider; }
-    // The preferences; the host may keep its own entries here.
+    // The preferences; the host may keep its own entries here. Read at start-up from the
+    // preferences file (one that cannot be read whole is kept beside it as
+    // "<name>.damaged" and reported through the error manager) and written at shut-down,
+    // where a value XML cannot carry is left out and a failed save is reported.
     ryncore::proplist::PropList& GetAppSettings() { return mAppSettings; }
     rynui::utility::ResourceManager* GetAppResourceManager() const { return mResourceManager.get(); }
     rynui::utility::PictorImageResourceCache* GetPictorImageCache() const { return mImageCache.get(); }
@@ -177,6 +180,8 @@ private:
     rynworkspace::workspace::BuiltInWorkspaceProviderBase* mWorkspaceProvider = nullptr;
     ryncore::proplist::PropList mAppSettings;
     bool mRememberLastWorkspace = true;
+    // False while a preferences file that could not be read stays in the file's place.
+    bool mAppSettingsWritable = true;
 
     friend class zyl::workspace::Workspace;
 };

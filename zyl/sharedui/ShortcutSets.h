@@ -40,10 +40,13 @@ public:
     // cannot be made.
     static std::vector<Entry> List();
 
-    // Whether a name can name a set file: not empty, not "." or "..", without a path
-    // separator, a character Windows reserves in file names ('<', '>', ':', '"', '|', '?',
-    // '*') or a control character, and not a name Windows keeps for a device ("CON",
-    // "NUL", "COM1"... in any case).
+    // Whether a name can name a set file on Linux and Windows alike: not empty, not
+    // ending in a dot or a space (so neither "." nor ".."), without a path separator, a
+    // character Windows reserves in file names ('<', '>', ':', '"', '|', '?', '*'), a
+    // control character or other text XML cannot carry, not a name Windows keeps for a
+    // device ("CON", "NUL", "COM1", "COM" with a superscript 1, 2 or 3, "CONIN$", "CLOCK$"... in
+    // any case, with or without an extension), and short enough that the file's temporary name fits the
+    // file systems' 255 bytes (UTF-8) and 255 UTF-16 units.
     static bool IsValidName(const ryncore::UTF16String& inName);
     // The file of the named set in the folder (which it makes when missing). A name that
     // IsValidName refuses throws ryncore::Error (kShortcutSetErrorNumber,

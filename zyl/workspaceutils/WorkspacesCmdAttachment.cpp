@@ -4,6 +4,7 @@
 #include "zyl/utility/ParamString.h"
 
 #include "ryncore/config/Localizer.h"
+#include "ryncore/proplist/PropListXML.h"
 #include "ryncore/utility/ReplaceInString.h"
 #include "rynui/dialogs/SimpleDialogs.h"
 #include "rynworkspace/workspace/ManagerBase.h"
@@ -37,6 +38,8 @@ const char* const kResetConfirm = "$$$/rynworkspace/workspaceutils/ResetWSConfir
 const char* const kResetCancel = "$$$/rynworkspace/workspaceutils/ResetWSCancelBtn=No";
 const char* const kNoteTitle = "$$$/rynworkspace/workspaceutils/NewWSError=Error";
 const char* const kNoteNoWorkspaces = "$$$/rynworkspace/workspaceutils/NewWSNoWS=No User workspaces Defined";
+const char* const kUnsavableName = "$$$/zyl/workspaceutils/UnsavableWSName=A workspace name cannot hold control "
+                                   "characters or other characters that cannot be saved.";
 
 // An empty name means "no workspace" elsewhere, so a blank answer names none.
 bool IsBlank(const UTF16String& inName)
@@ -128,6 +131,12 @@ void WorkspacesCmdAttachment::NewWorkspace()
         LocalizeString(kNewLabel), name, true, DialogParent(), false, 0.0f, 0.0f);
     if (!confirmed || IsBlank(name))
         return;
+    // The manager keeps names in an XML file: one it cannot write would be lost.
+    if (!ryncore::proplist::utils::CanWriteText(name))
+    {
+        uisupport::Alert::ShowNote(LocalizeString(kNoteTitle), LocalizeString(kUnsavableName), DialogParent());
+        return;
+    }
     if (!mManager->HasNamedWorkspace(name))
     {
         mManager->CreateUserWorkspace(name);

@@ -1,5 +1,6 @@
 #include "zyl/app/AppBase.h"
 
+#include "ryncore/config/ErrorManager.h"
 #include "ryncore/debug/Trace.h"
 #include "ryncore/filesupport/Dir.h"
 #include "ryncore/filesupport/File.h"
@@ -39,14 +40,14 @@ ryncore::UTF16String AppBase::AppSettingsPath() const
     return ryncore::filesupport::File(ryncore::filesupport::Dir::PrefDir(), GetAppSettingsFileName()).FullPath();
 }
 
-// A missing, unreadable or malformed file leaves the settings empty or partly read.
+// A missing file leaves the settings empty. One that cannot be read whole leaves them
+// partly read and is set aside (and reported) before the next save can replace it; when
+// it cannot even be set aside, the settings are not saved over it.
 void AppBase::LoadAppSettings()
 {
     try
     {
-        const ryncore::filesupport::File file(AppSettingsPath());
-        if (file.Exists())
-            ryncore::proplist::utils::LoadPropList(file.FullPath(), mAppSettings);
+        mAppSettingsWritable = ryncore::proplist::utils::LoadPropListKeepingDamage(AppSettingsPath(), mAppSettings);
     }
     catch (const std::exception& error)
     {
@@ -54,17 +55,25 @@ void AppBase::LoadAppSettings()
     }
 }
 
-// A failed save loses the changes but never the old file, which is only replaced by a
-// complete new one; where there was none, none is left (not even an empty one).
+// The old file is only replaced by a complete new one; where there was none, none is left
+// (not even an empty one). A value XML cannot carry is left out so that it cannot block
+// every later save; a failed save is reported through the error manager.
 void AppBase::SaveAppSettings()
 {
+    if (!mAppSettingsWritable)
+    {
+        ryncore::debug::Trace("AppBase::SaveAppSettings: the unreadable preferences file is left as it is");
+        return;
+    }
     try
     {
-        ryncore::proplist::utils::SavePropList(AppSettingsPath(), mAppSettings);
+        for (const ryncore::UTF8String& key :
+            ryncore::proplist::utils::SavePropListLeavingOut(AppSettingsPath(), mAppSettings))
+            ryncore::debug::Trace("AppBase::SaveAppSettings: left out " + key);
     }
     catch (const std::exception& error)
     {
-        ryncore::debug::Trace(std::string("AppBase::SaveAppSettings: ") + error.what());
+        ryncore::config::ReportError(error);
     }
 }
 

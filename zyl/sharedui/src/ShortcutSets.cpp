@@ -3,6 +3,8 @@
 #include "zyl/uisupport/KeyCommandManager.h"
 
 #include "ryncore/config/Error.h"
+#include "ryncore/filesupport/OPlatformByteStream.h"
+#include "ryncore/proplist/PropListXML.h"
 #include "ryncore/utility/UTFString.h"
 
 #include <algorithm>
@@ -39,11 +41,14 @@ bool IsDeviceName(const UTF16String& inName)
     while (!stem.empty() && stem.back() == u' ')
         stem.pop_back();
     std::transform(stem.begin(), stem.end(), stem.begin(), AsciiUpper);
-    static const std::array<const char16_t*, 4> kPlain = {u"CON", u"PRN", u"AUX", u"NUL"};
+    static const std::array<const char16_t*, 7> kPlain = {
+        u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$", u"CLOCK$"};
     if (std::find(kPlain.begin(), kPlain.end(), stem) != kPlain.end())
         return true;
+    // Windows counts the superscript digits as port numbers too.
     return stem.size() == 4 && (stem.compare(0, 3, u"COM") == 0 || stem.compare(0, 3, u"LPT") == 0)
-        && stem[3] >= u'1' && stem[3] <= u'9';
+        && ((stem[3] >= u'1' && stem[3] <= u'9')
+            || std::u16string_view(u"\u00B9\u00B2\u00B3").find(stem[3]) != std::u16string_view::npos);
 }
 
 } // namespace
@@ -80,9 +85,13 @@ std::vector<ShortcutSets::Entry> ShortcutSets::List()
 
 bool ShortcutSets::IsValidName(const UTF16String& inName)
 {
-    if (inName.empty() || inName == u"." || inName == u"..")
+    // Windows drops a name's trailing dots and spaces, so such a name is not the one saved.
+    if (inName.empty() || inName.back() == u'.' || inName.back() == u' ')
         return false;
-    return std::none_of(inName.begin(), inName.end(), IsReservedCharacter) && !IsDeviceName(inName);
+    // The host keeps the current set's name in its preferences, so XML must carry it.
+    return std::none_of(inName.begin(), inName.end(), IsReservedCharacter) && !IsDeviceName(inName)
+        && ryncore::proplist::utils::CanWriteText(inName)
+        && ryncore::filesupport::OPlatformByteStream::CanHoldName(inName + kExtension);
 }
 
 File ShortcutSets::GetFile(const UTF16String& inName)

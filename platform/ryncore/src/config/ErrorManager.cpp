@@ -47,6 +47,19 @@ std::int32_t ErrorManager::ProtectedCall(const boost::function<std::int32_t()>& 
     return -1;
 }
 
+void ErrorManager::Report(const std::exception& inError)
+{
+    HandleError(&inError);
+}
+
+void ReportError(const std::exception& inError)
+{
+    if (ErrorManager* manager = ErrorManager::Get())
+        manager->Report(inError);
+    else
+        debug::Trace("ReportError: " + Describe(&inError));
+}
+
 void ErrorManager::HandleError(const std::exception* inError)
 {
     try

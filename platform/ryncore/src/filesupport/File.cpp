@@ -1,12 +1,15 @@
 #include "ryncore/filesupport/File.h"
 
 #include "Listing.h"
+#include "NativeFile.h"
 #include "NativePath.h"
 
+#include "ryncore/config/Error.h"
 #include "ryncore/filesupport/FileErrors.h"
 
 #include <cerrno>
 #include <fstream>
+#include <string>
 
 namespace ryncore::filesupport {
 
@@ -18,6 +21,9 @@ constexpr const char* kCannotCreateFileKey =
     "$$$/ryn/filesupport/Error/CannotCreateFile=The file ^1 cannot be created: ^2.";
 constexpr const char* kCannotDeleteFileKey =
     "$$$/ryn/filesupport/Error/CannotDeleteFile=The file ^1 cannot be deleted: ^2.";
+constexpr const char* kCannotSetAsideKey =
+    "$$$/ryn/filesupport/Error/CannotSetAside=The file ^1 cannot be set aside: ^2.";
+constexpr int kSetAsideAttempts = 1000;
 
 } // namespace
 
@@ -64,6 +70,35 @@ void File::Delete() const
     fs::remove(path, error);
     if (error)
         ThrowFileError(kCannotDeleteFile, kCannotDeleteFileKey, mPath, error.message());
+}
+
+UTF16String FileErrorReason(const std::exception& inError)
+{
+    const auto* error = dynamic_cast<const Error*>(&inError);
+    if (error == nullptr || error->GetNumber1() != kFileErrorNumber)
+        return {};
+    return error->GetValues()[1].GetText();
+}
+
+File File::SetAside() const
+{
+    const fs::path path = ToNativePath(mPath);
+    std::string reason = "there is no free name for it";
+    for (int number = 1; number <= kSetAsideAttempts; ++number)
+    {
+        const UTF16String candidate
+            = mPath + u".damaged" + (number == 1 ? UTF16String() : u"-" + utility::UTF8to16(std::to_string(number)));
+        const fs::path target = ToNativePath(candidate);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(target, error)))
+            continue;
+        if (native::MoveWithoutReplacing(path, target, reason))
+            return File(candidate);
+        // Another process may have taken the name meanwhile.
+        if (!fs::exists(fs::symlink_status(target, error)))
+            break;
+    }
+    ThrowFileError(kCannotSetAsideFile, kCannotSetAsideKey, mPath, reason);
 }
 
 UTF16String File::GetName() const

@@ -1,20 +1,20 @@
 #include "ryncore/filesupport/OPlatformByteStream.h"
 
+#include "NativeFile.h"
 #include "NativePath.h"
 
 #include "ryncore/debug/Trace.h"
 #include "ryncore/filesupport/FileErrors.h"
-#include "ryncore/testing/Testing.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <exception>
-#include <sstream>
+#include <mutex>
+#include <set>
+#include <vector>
 
-namespace ryncore {
+namespace ryncore::filesupport {
 
 namespace {
 
@@ -22,54 +22,164 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCannotWriteFileKey =
     "$$$/ryn/filesupport/Error/CannotWriteFile=The file ^1 cannot be written: ^2.";
-constexpr const char* kWriteFailedReason = "the data could not be written";
+constexpr int kNameAttempts = 100;
+constexpr std::size_t kMaxNameLength = 255;
 
-// Bytes that streams may still write before failing, or -1 for no limit.
-std::atomic<std::int64_t> sWriteBudget{-1};
+// The temporary files that streams of this process have open, which no stream removes as
+// left behind.
+std::mutex sOpenMutex;
+std::set<fs::path> sOpenTemporaries;
 
-// How many of the bytes a write may put down, charged to the budget.
-std::size_t TakeWriteBudget(std::size_t inSize)
+void ListOpen(const fs::path& inPath, bool inOpen)
 {
-    std::int64_t budget = sWriteBudget.load();
-    for (;;)
-    {
-        if (budget < 0)
-            return inSize;
-        const auto allowed = static_cast<std::int64_t>(std::min<std::uint64_t>(inSize, budget));
-        if (sWriteBudget.compare_exchange_weak(budget, budget - allowed))
-            return static_cast<std::size_t>(allowed);
-    }
+    const std::lock_guard<std::mutex> lock(sOpenMutex);
+    if (inOpen)
+        sOpenTemporaries.insert(inPath);
+    else
+        sOpenTemporaries.erase(inPath);
 }
 
-// A name beside the target that no other stream of any process picks at the same time.
-fs::path TemporaryPathFor(const fs::path& inTarget)
+bool IsOpenHere(const fs::path& inPath)
 {
-    static std::atomic<std::uint64_t> sCounter{0};
-    const auto clock = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (;;)
+    const std::lock_guard<std::mutex> lock(sOpenMutex);
+    return sOpenTemporaries.count(inPath) != 0;
+}
+
+fs::path::string_type Native(const char* inAscii)
+{
+    const std::string text(inAscii);
+    return fs::path::string_type(text.begin(), text.end());
+}
+
+// At most ".~ryn" + 10 + "-" + 10 + ".tmp" characters added.
+fs::path TemporaryPath(const fs::path& inTarget, std::uint32_t inProcess, std::uint32_t inNumber)
+{
+    fs::path path = inTarget;
+    path += Native(".~ryn") + Native(std::to_string(inProcess).c_str()) + Native("-")
+        + Native(std::to_string(inNumber).c_str()) + Native(".tmp");
+    return path;
+}
+
+enum class Leftover
+{
+    kNone,
+    kNamed, // "<target>.~ryn<process id>-<number>.tmp"
+    kOlder  // "<target>.~<hex>-<number>.tmp", as the writer before this one named them
+};
+
+template <class Text>
+bool AllOf(const Text& inText, bool (*inTest)(typename Text::value_type))
+{
+    return !inText.empty() && inText.size() <= 19 && std::all_of(inText.begin(), inText.end(), inTest);
+}
+
+template <class C>
+bool IsDecimal(C inChar)
+{
+    return inChar >= '0' && inChar <= '9';
+}
+
+template <class C>
+bool IsHex(C inChar)
+{
+    return IsDecimal(inChar) || (inChar >= 'a' && inChar <= 'f');
+}
+
+// Whether a name of the target's folder is a temporary file of the target, and whose.
+Leftover Classify(const fs::path::string_type& inName, const fs::path& inTarget, std::uint32_t& outProcess)
+{
+    using Text = fs::path::string_type;
+    const Text prefix = inTarget.filename().native() + Native(".~");
+    const Text suffix = Native(".tmp");
+    if (inName.size() <= prefix.size() + suffix.size() || inName.compare(0, prefix.size(), prefix) != 0
+        || inName.compare(inName.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return Leftover::kNone;
+    Text middle = inName.substr(prefix.size(), inName.size() - prefix.size() - suffix.size());
+    const bool named = middle.compare(0, 3, Native("ryn")) == 0;
+    if (named)
+        middle.erase(0, 3);
+    const std::size_t dash = middle.find(fs::path::value_type('-'));
+    if (dash == Text::npos || !AllOf(middle.substr(dash + 1), IsDecimal<fs::path::value_type>)
+        || !AllOf(middle.substr(0, dash), named ? IsDecimal<fs::path::value_type> : IsHex<fs::path::value_type>))
+        return Leftover::kNone;
+    if (!named)
+        return Leftover::kOlder;
+    std::uint64_t process = 0;
+    for (std::size_t i = 0; i < dash; ++i)
+        process = process * 10 + static_cast<std::uint64_t>(middle[i] - '0');
+    if (process > 0xFFFFFFFFu)
+        return Leftover::kNone;
+    outProcess = static_cast<std::uint32_t>(process);
+    return Leftover::kNamed;
+}
+
+// Whether a temporary file can still be written by the one who made it: this process's
+// own while a stream holds it, another's while that process runs. The older names tell no
+// process, so their files count as abandoned once nobody has written them for an hour.
+bool MayBeInUse(const fs::path& inPath, Leftover inKind, std::uint32_t inProcess)
+{
+    if (inKind == Leftover::kOlder)
     {
-        std::ostringstream suffix;
-        suffix << ".~" << std::hex << (clock ^ reinterpret_cast<std::uintptr_t>(&sCounter)) << '-' << ++sCounter << ".tmp";
-        fs::path candidate = inTarget;
-        candidate += suffix.str();
         std::error_code error;
-        if (!fs::exists(candidate, error))
-            return candidate;
+        const fs::file_time_type written = fs::last_write_time(inPath, error);
+        return error || fs::file_time_type::clock::now() - written < std::chrono::hours(1);
+    }
+    return inProcess == native::CurrentProcessID() ? IsOpenHere(inPath) : native::ProcessMayRun(inProcess);
+}
+
+// Removes what a killed writer of the target left.
+void RemoveLeftovers(const fs::path& inTarget)
+{
+    const fs::path folder = inTarget.has_parent_path() ? inTarget.parent_path() : fs::path(".");
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    {
+        std::uint32_t process = 0;
+        const Leftover kind = Classify(entry->path().filename().native(), inTarget, process);
+        const fs::path path = inTarget.parent_path() / entry->path().filename();
+        if (kind != Leftover::kNone && !MayBeInUse(path, kind, process))
+            stale.push_back(path);
+    }
+    for (const fs::path& path : stale)
+    {
+        std::error_code ignored;
+        if (!fs::is_directory(path, ignored))
+            fs::remove(path, ignored);
     }
 }
 
 } // namespace
 
-namespace filesupport {
-
 OPlatformByteStream::OPlatformByteStream(const File& inFile)
-    : mTarget(inFile), mTemporaryPath(TemporaryPathFor(ToNativePath(inFile.FullPath()))),
-      mUncaughtAtStart(std::uncaught_exceptions())
+    : mTarget(inFile), mHandle(native::kNoHandle), mUncaughtAtStart(std::uncaught_exceptions())
 {
-    errno = 0;
-    mStream.open(mTemporaryPath, std::ios::binary | std::ios::trunc);
-    if (!mStream)
-        ThrowFileError(kCannotWriteFile, kCannotWriteFileKey, mTarget.FullPath(), SystemReason("it cannot be opened"));
+    const fs::path target = ToNativePath(inFile.FullPath());
+    RemoveLeftovers(target);
+    static std::atomic<std::uint32_t> sCounter{0};
+    std::string reason;
+    for (int attempt = 0; attempt < kNameAttempts && mHandle == native::kNoHandle; ++attempt)
+    {
+        mTemporaryPath = TemporaryPath(target, native::CurrentProcessID(), ++sCounter);
+        ListOpen(mTemporaryPath, true);
+        mHandle = native::CreateNew(mTemporaryPath, reason);
+        if (mHandle == native::kNoHandle)
+        {
+            ListOpen(mTemporaryPath, false);
+            std::error_code ignored;
+            // Only a name taken by a file already there is worth another try.
+            if (!fs::exists(mTemporaryPath, ignored))
+                break;
+        }
+    }
+    if (mHandle == native::kNoHandle)
+        ThrowFileError(kCannotWriteFile, kCannotWriteFileKey, mTarget.FullPath(), reason);
+}
+
+bool OPlatformByteStream::CanHoldName(const UTF16String& inFileName)
+{
+    return inFileName.size() + kMaxTemporarySuffix <= kMaxNameLength
+        && utility::UTF16to8(inFileName).size() + kMaxTemporarySuffix <= kMaxNameLength;
 }
 
 OPlatformByteStream::~OPlatformByteStream()
@@ -95,10 +205,9 @@ void OPlatformByteStream::WriteBlock(const void* inData, std::size_t inSize)
 {
     if (!mFailure.empty() || mClosed)
         ThrowFailure();
-    const std::size_t allowed = TakeWriteBudget(inSize);
-    mStream.write(static_cast<const char*>(inData), static_cast<std::streamsize>(allowed));
-    if (!mStream || allowed < inSize)
-        Fail(kWriteFailedReason);
+    std::string reason;
+    if (!native::WriteAll(mHandle, inData, inSize, reason))
+        Fail(reason);
 }
 
 void OPlatformByteStream::Close()
@@ -107,23 +216,27 @@ void OPlatformByteStream::Close()
         return;
     if (!mFailure.empty())
         ThrowFailure();
-    mStream.close();
-    if (mStream.fail())
-        Fail(kWriteFailedReason);
+    std::string reason;
+    if (!native::Flush(mHandle, reason))
+        Fail(reason);
+    const native::Handle handle = mHandle;
+    mHandle = native::kNoHandle;
+    if (!native::Close(handle, reason))
+        Fail(reason);
     const fs::path target = ToNativePath(mTarget.FullPath());
     std::error_code error;
     const fs::file_status old = fs::status(target, error);
     if (!error && fs::is_regular_file(old))
         fs::permissions(mTemporaryPath, old.permissions(), error);
-    fs::rename(mTemporaryPath, target, error);
-    if (error)
-        Fail(error.message());
+    if (!native::Replace(mTemporaryPath, target, reason))
+        Fail(reason);
+    ListOpen(mTemporaryPath, false);
     mClosed = true;
 }
 
 void OPlatformByteStream::Fail(const std::string& inReason)
 {
-    mFailure = inReason;
+    mFailure = inReason.empty() ? std::string("the data could not be written") : inReason;
     Discard();
     ThrowFailure();
 }
@@ -136,24 +249,15 @@ void OPlatformByteStream::ThrowFailure() const
 
 void OPlatformByteStream::Discard()
 {
-    mStream.close();
+    if (mHandle != native::kNoHandle)
+    {
+        std::string ignoredReason;
+        native::Close(mHandle, ignoredReason);
+        mHandle = native::kNoHandle;
+    }
     std::error_code ignored;
     fs::remove(mTemporaryPath, ignored);
+    ListOpen(mTemporaryPath, false);
 }
 
-} // namespace filesupport
-
-namespace testing {
-
-void FailFileWritesAfter(std::uint64_t inBytes)
-{
-    sWriteBudget = static_cast<std::int64_t>(inBytes);
-}
-
-void StopFailingFileWrites()
-{
-    sWriteBudget = -1;
-}
-
-} // namespace testing
-} // namespace ryncore
+} // namespace ryncore::filesupport

@@ -50,6 +50,22 @@ UTF8String NumberText(T inValue)
         ("'" + inKey + "'").c_str());
 }
 
+template <class T>
+bool CanWriteItem(const T& inItem)
+{
+    if constexpr (std::is_same_v<T, UTF16String> || std::is_same_v<T, UTF8String>)
+        return utils::CanWriteText(inItem);
+    else
+        return true;
+}
+
+// Whether a value that is no array or list can be written; arrays and lists are checked
+// item by item.
+bool CanWriteScalar(const detail::Value& inValue)
+{
+    return std::visit([](const auto& inContent) { return CanWriteItem(inContent); }, inValue);
+}
+
 const char* StartTag(std::int32_t) { return "<int type='signed' size='32'>"; }
 const char* StartTag(std::uint32_t) { return "<int type='unsigned' size='32'>"; }
 const char* StartTag(float) { return "<float>"; }
@@ -71,83 +87,98 @@ void PropListWriter::WriteDocument(const PropList& inList)
     mOut += "<?xml version='1.0'?>";
     mOut += kEol;
     Line(0, "<prop.map version='4'>");
-    WriteList(inList, 1);
+    WriteList(inList, 1, UTF8String());
     mOut += "</prop.map>";
 }
 
-void PropListWriter::WriteList(const PropList& inList, int inDepth)
+void PropListWriter::WriteList(const PropList& inList, int inDepth, const UTF8String& inPath)
 {
     Line(inDepth, "<prop.list>");
     for (const auto& entry : detail::PropListAccess::Entries(inList))
     {
+        const UTF8String path = inPath.empty() ? entry.key : inPath + "/" + entry.key;
+        if (!utils::CanWriteText(entry.key) || !CanWriteScalar(entry.value))
+        {
+            Unwritable(entry.key, path);
+            continue;
+        }
         Line(inDepth + 1, "<prop.pair>");
-        if (!utils::CanWriteText(entry.key))
-            ThrowUnwritable(entry.key);
         Element(inDepth + 2, "<key>", entry.key, "</key>");
-        WriteValue(entry.value, entry.key, inDepth + 2);
+        WriteValue(entry.value, entry.key, path, inDepth + 2);
         Line(inDepth + 1, "</prop.pair>");
     }
     Line(inDepth, "</prop.list>");
 }
 
-void PropListWriter::WriteValue(const detail::Value& inValue, const UTF8String& inKey, int inDepth)
+void PropListWriter::WriteValue(
+    const detail::Value& inValue, const UTF8String& inKey, const UTF8String& inPath, int inDepth)
 {
     std::visit(
         [&](const auto& inContent) {
             using T = std::decay_t<decltype(inContent)>;
             if constexpr (std::is_same_v<T, detail::SubList>)
-                WriteList(inContent.Get(), inDepth);
+                WriteList(inContent.Get(), inDepth, inPath);
             else if constexpr (IsVector<T>::value)
-                WriteArray(inContent, inKey, inDepth);
+                WriteArray(inContent, inKey, inPath, inDepth);
             else
-                WriteItem(inContent, inKey, inDepth);
+                WriteItem(inContent, inDepth);
         },
         inValue);
 }
 
 template <class T>
-void PropListWriter::WriteArray(const std::vector<T>& inItems, const UTF8String& inKey, int inDepth)
+void PropListWriter::WriteArray(
+    const std::vector<T>& inItems, const UTF8String& inKey, const UTF8String& inPath, int inDepth)
 {
     Line(inDepth, "<array>");
     Line(inDepth + 1, "<array.type>");
     Line(inDepth + 2, TypeTag(T()));
     Line(inDepth + 1, "</array.type>");
     for (std::size_t i = 0; i < inItems.size(); ++i)
-        WriteItem(static_cast<const T&>(inItems[i]), inKey, inDepth + 1);
+    {
+        const T& item = inItems[i];
+        if (CanWriteItem(item))
+            WriteItem(item, inDepth + 1);
+        else
+            Unwritable(inKey, inPath + "[" + NumberText(i) + "]");
+    }
     Line(inDepth, "</array>");
 }
 
-void PropListWriter::WriteItem(std::int32_t inValue, const UTF8String&, int inDepth)
+void PropListWriter::Unwritable(const UTF8String& inKey, const UTF8String& inPath)
+{
+    if (mLeftOut == nullptr)
+        ThrowUnwritable(inKey);
+    mLeftOut->push_back(inPath);
+}
+
+void PropListWriter::WriteItem(std::int32_t inValue, int inDepth)
 {
     Element(inDepth, StartTag(inValue), NumberText(inValue), "</int>");
 }
 
-void PropListWriter::WriteItem(std::uint32_t inValue, const UTF8String&, int inDepth)
+void PropListWriter::WriteItem(std::uint32_t inValue, int inDepth)
 {
     Element(inDepth, StartTag(inValue), NumberText(inValue), "</int>");
 }
 
-void PropListWriter::WriteItem(float inValue, const UTF8String&, int inDepth)
+void PropListWriter::WriteItem(float inValue, int inDepth)
 {
     Element(inDepth, StartTag(inValue), NumberText(inValue), "</float>");
 }
 
-void PropListWriter::WriteItem(bool inValue, const UTF8String&, int inDepth)
+void PropListWriter::WriteItem(bool inValue, int inDepth)
 {
     Line(inDepth, inValue ? "<true/>" : "<false/>");
 }
 
-void PropListWriter::WriteItem(const UTF16String& inValue, const UTF8String& inKey, int inDepth)
+void PropListWriter::WriteItem(const UTF16String& inValue, int inDepth)
 {
-    if (!utils::CanWriteText(inValue))
-        ThrowUnwritable(inKey);
     Element(inDepth, StartTag(inValue), utility::UTF16to8(inValue), "</ustring>");
 }
 
-void PropListWriter::WriteItem(const UTF8String& inValue, const UTF8String& inKey, int inDepth)
+void PropListWriter::WriteItem(const UTF8String& inValue, int inDepth)
 {
-    if (!utils::CanWriteText(inValue))
-        ThrowUnwritable(inKey);
     Element(inDepth, StartTag(inValue), inValue, "</string>");
 }
 

@@ -9,23 +9,32 @@ namespace ryncore::proplist {
 class PropListWriter
 {
 public:
-    explicit PropListWriter(UTF8String& outText) : mOut(outText) {}
+    // Without a list for what is left out, a key or value that XML cannot carry fails the
+    // whole document; with one, its pair (or its item of an array) is left out and named
+    // there: "key", "outer/inner", "key[2]".
+    explicit PropListWriter(UTF8String& outText, std::vector<UTF8String>* outLeftOut = nullptr)
+        : mOut(outText), mLeftOut(outLeftOut)
+    {
+    }
 
     // Appends the whole document. Throws ryncore::Error (kUnwritablePropList) for a key or
-    // value that XML cannot carry; the text is then incomplete.
+    // value that XML cannot carry, unless such entries are left out; the text is then
+    // incomplete.
     void WriteDocument(const PropList& inList);
 
 private:
-    void WriteList(const PropList& inList, int inDepth);
-    void WriteValue(const detail::Value& inValue, const UTF8String& inKey, int inDepth);
+    void WriteList(const PropList& inList, int inDepth, const UTF8String& inPath);
+    void WriteValue(const detail::Value& inValue, const UTF8String& inKey, const UTF8String& inPath, int inDepth);
     template <class T>
-    void WriteArray(const std::vector<T>& inItems, const UTF8String& inKey, int inDepth);
-    void WriteItem(std::int32_t inValue, const UTF8String& inKey, int inDepth);
-    void WriteItem(std::uint32_t inValue, const UTF8String& inKey, int inDepth);
-    void WriteItem(float inValue, const UTF8String& inKey, int inDepth);
-    void WriteItem(bool inValue, const UTF8String& inKey, int inDepth);
-    void WriteItem(const UTF16String& inValue, const UTF8String& inKey, int inDepth);
-    void WriteItem(const UTF8String& inValue, const UTF8String& inKey, int inDepth);
+    void WriteArray(const std::vector<T>& inItems, const UTF8String& inKey, const UTF8String& inPath, int inDepth);
+    // Leaves the entry out, or throws when nothing may be left out.
+    void Unwritable(const UTF8String& inKey, const UTF8String& inPath);
+    void WriteItem(std::int32_t inValue, int inDepth);
+    void WriteItem(std::uint32_t inValue, int inDepth);
+    void WriteItem(float inValue, int inDepth);
+    void WriteItem(bool inValue, int inDepth);
+    void WriteItem(const UTF16String& inValue, int inDepth);
+    void WriteItem(const UTF8String& inValue, int inDepth);
 
     void Line(int inDepth, const char* inMarkup);
     // One element on its line, the text escaped; the caller has checked the text.
@@ -33,6 +42,7 @@ private:
     void Indent(int inDepth);
 
     UTF8String& mOut;
+    std::vector<UTF8String>* mLeftOut;
 };
 
 } // namespace ryncore::proplist

@@ -3,6 +3,7 @@
 
 #include "CallLog.h"
 
+#include "ryncore/config/ErrorManager.h"
 #include "ryncore/debug/Contract.h"
 #include "ryncore/debug/Trace.h"
 #include "ryncore/filesupport/Dir.h"
@@ -40,17 +41,15 @@ ManagerBase::~ManagerBase()
         helper->mListedBy = nullptr;
 }
 
-// A file that cannot be read as a whole gives no workspaces: half a list of names would
-// be written back as if it were all of them.
+// A file that cannot be read whole is set aside (and reported) before the next flush can
+// replace it, and the workspaces read before the damage stay; one that cannot even be set
+// aside is never written over.
 void ManagerBase::LoadManagerSettings()
 {
     try
     {
-        const ryncore::filesupport::File file(SettingsFilePath());
-        if (!file.Exists())
-            return;
         ryncore::proplist::PropList settings;
-        ryncore::proplist::utils::LoadPropList(file.FullPath(), settings);
+        mFileWritable = ryncore::proplist::utils::LoadPropListKeepingDamage(SettingsFilePath(), settings);
         if (const ryncore::proplist::PropList* workspaces = settings.GetSubList(kWorkspacesKey))
         {
             for (const ryncore::UTF8String& key : workspaces->Keys())
@@ -63,8 +62,6 @@ void ManagerBase::LoadManagerSettings()
     }
     catch (const std::exception& error)
     {
-        mNames.clear();
-        mCurrent.clear();
         ryncore::debug::Trace(std::string("ManagerBase: the workspaces cannot be read: ") + error.what());
     }
 }
@@ -152,6 +149,11 @@ void ManagerBase::RevertWorkspace(const ryncore::UTF16String& inName)
 bool ManagerBase::FlushManagerSettings()
 {
     detail::LogCall("ManagerBase::FlushManagerSettings()");
+    if (!mFileWritable)
+    {
+        ryncore::debug::Trace("ManagerBase::FlushManagerSettings: the unreadable file is left as it is");
+        return false;
+    }
     ryncore::proplist::PropList settings;
     ryncore::proplist::PropList& workspaces = settings.NewSubList(kWorkspacesKey);
     for (const ryncore::UTF16String& name : mNames)
@@ -160,12 +162,15 @@ bool ManagerBase::FlushManagerSettings()
         settings.SetValue(kCurrentWorkspaceKey, mCurrent);
     try
     {
-        ryncore::proplist::utils::SavePropList(SettingsFilePath(), settings);
+        // A name XML cannot carry is left out, so that it cannot block every later flush.
+        for (const ryncore::UTF8String& key :
+            ryncore::proplist::utils::SavePropListLeavingOut(SettingsFilePath(), settings))
+            ryncore::debug::Trace("ManagerBase::FlushManagerSettings: left out " + key);
         return true;
     }
     catch (const std::exception& error)
     {
-        ryncore::debug::Trace(std::string("ManagerBase::FlushManagerSettings: ") + error.what());
+        ryncore::config::ReportError(error);
         return false;
     }
 }

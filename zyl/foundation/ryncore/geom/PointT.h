@@ -43,6 +43,39 @@ inline std::int32_t Stored(std::int32_t inValue)
     return inValue;
 }
 
+inline std::int64_t Stored(std::int64_t inValue)
+{
+    return inValue;
+}
+
+// Integer coordinates are summed, subtracted and multiplied in 64 bits, where two 32-bit
+// values never overflow, and the result saturated back to 32 bits: every result that fits
+// is exact, one beyond the range gives the nearest bound (never undefined behaviour).
+// Float arithmetic stays in float.
+inline float Widen(float inValue)
+{
+    return inValue;
+}
+
+inline std::int64_t Widen(std::int32_t inValue)
+{
+    return inValue;
+}
+
+inline float Narrow(float inValue)
+{
+    return Stored(inValue);
+}
+
+inline std::int32_t Narrow(std::int64_t inValue)
+{
+    if (inValue > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (inValue < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(inValue);
+}
+
 // Converts a whole number to 32 bits without undefined behaviour: NaN gives 0, and values
 // beyond the range (infinities included) give the nearest bound. View coordinates never
 // reach these cases, so normal results are unchanged.
@@ -71,7 +104,8 @@ inline constexpr int kPointFloor = 1;
 inline constexpr int kPointNearest = 2; // any mode other than 0 and 1 acts like this one
 
 // A point (x, y) of view or data coordinates (T = float) or of whole pixels
-// (T = std::int32_t). A plain value: copied freely, fields public.
+// (T = std::int32_t). A plain value: copied freely, fields public. Integer arithmetic
+// saturates at the 32-bit bounds instead of overflowing.
 template <class T>
 class PointT
 {
@@ -116,8 +150,8 @@ public:
     // Moves the point in place by (dx, dy).
     void Offset(T inDx, T inDy)
     {
-        x = detail::Stored(x + inDx);
-        y = detail::Stored(y + inDy);
+        x = detail::Narrow(detail::Widen(x) + inDx);
+        y = detail::Narrow(detail::Widen(y) + inDy);
     }
 
     PointT& operator+=(const PointT& inOther)
@@ -128,16 +162,16 @@ public:
 
     PointT& operator-=(const PointT& inOther)
     {
-        x = detail::Stored(x - inOther.x);
-        y = detail::Stored(y - inOther.y);
+        x = detail::Narrow(detail::Widen(x) - inOther.x);
+        y = detail::Narrow(detail::Widen(y) - inOther.y);
         return *this;
     }
 
     // Component-wise product, as used to scale a point by per-axis factors.
     PointT& operator*=(const PointT& inOther)
     {
-        x = detail::Stored(x * inOther.x);
-        y = detail::Stored(y * inOther.y);
+        x = detail::Narrow(detail::Widen(x) * inOther.x);
+        y = detail::Narrow(detail::Widen(y) * inOther.y);
         return *this;
     }
 

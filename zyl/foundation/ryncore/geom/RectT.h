@@ -34,7 +34,9 @@ inline constexpr int kRectNearest = 2;
 // A rectangle stored as origin (x, y) and size (width, height), never as two corners, over
 // float (data and view coordinates) or std::int32_t (whole pixels). The right edge is
 // x + width, the bottom edge y + height; containment is half-open. A width or height of 0
-// or less, or NaN, makes it empty. A plain value: copied freely, fields public.
+// or less, or NaN, makes it empty. A plain value: copied freely, fields public. Integer
+// results are computed in 64 bits and saturated at the 32-bit bounds, so an edge or size
+// beyond them gives the nearest bound instead of overflowing.
 template <class T>
 class RectT
 {
@@ -119,8 +121,8 @@ public:
     }
 
     T Top() const { return y; }
-    T Right() const { return detail::Stored(x + width); }
-    T Bottom() const { return detail::Stored(y + height); }
+    T Right() const { return detail::Narrow(WideRight()); }
+    T Bottom() const { return detail::Narrow(WideBottom()); }
     PointT<T> TopLeft() const { return PointT<T>(x, y); }
     PointT<T> Size() const { return PointT<T>(width, height); }
     PointT<T> BottomRight() const { return PointT<T>(Right(), Bottom()); }
@@ -140,8 +142,8 @@ public:
     {
         x = detail::Stored(inLeft);
         y = detail::Stored(inTop);
-        width = detail::Stored(inRight - inLeft);
-        height = detail::Stored(inBottom - inTop);
+        width = detail::Narrow(detail::Widen(inRight) - inLeft);
+        height = detail::Narrow(detail::Widen(inBottom) - inTop);
     }
 
     // True when the width or height is 0 or less, or NaN.
@@ -150,10 +152,10 @@ public:
     // Moves each edge inward by inDx horizontally and inDy vertically (outward if negative).
     void Inset(T inDx, T inDy)
     {
-        x = detail::Stored(x + inDx);
-        width = detail::Stored(width - detail::Stored(T(2) * inDx));
-        y = detail::Stored(y + inDy);
-        height = detail::Stored(height - detail::Stored(T(2) * inDy));
+        x = detail::Narrow(detail::Widen(x) + inDx);
+        width = detail::Narrow(detail::Widen(width) - detail::Stored(detail::Widen(T(2)) * inDx));
+        y = detail::Narrow(detail::Widen(y) + inDy);
+        height = detail::Narrow(detail::Widen(height) - detail::Stored(detail::Widen(T(2)) * inDy));
     }
 
     void Inset(T inD) { Inset(inD, inD); }
@@ -179,12 +181,12 @@ public:
     // included) gives (0, 0, 0, 0).
     void Intersect(const RectT& inOther)
     {
-        const T right = Right();
-        const T bottom = Bottom();
+        const auto right = WideRight();
+        const auto bottom = WideBottom();
         x = std::max(x, inOther.x);
         y = std::max(y, inOther.y);
-        width = detail::Stored(std::min(right, inOther.Right()) - x);
-        height = detail::Stored(std::min(bottom, inOther.Bottom()) - y);
+        width = detail::Narrow(std::min(right, inOther.WideRight()) - x);
+        height = detail::Narrow(std::min(bottom, inOther.WideBottom()) - y);
         if (IsEmpty())
             *this = RectT();
     }
@@ -207,12 +209,12 @@ public:
         }
         if (inOther.IsEmpty())
             return;
-        const T right = Right();
-        const T bottom = Bottom();
+        const auto right = WideRight();
+        const auto bottom = WideBottom();
         x = std::min(x, inOther.x);
         y = std::min(y, inOther.y);
-        width = detail::Stored(std::max(right, inOther.Right()) - x);
-        height = detail::Stored(std::max(bottom, inOther.Bottom()) - y);
+        width = detail::Narrow(std::max(right, inOther.WideRight()) - x);
+        height = detail::Narrow(std::max(bottom, inOther.WideBottom()) - y);
     }
 
     RectT GetUnion(const RectT& inOther) const
@@ -232,6 +234,10 @@ public:
     friend bool operator!=(const RectT& inA, const RectT& inB) { return !(inA == inB); }
 
 private:
+    // The edges unsaturated: in 64 bits for integers, rounded to float for floats.
+    auto WideRight() const { return detail::Stored(detail::Widen(x) + width); }
+    auto WideBottom() const { return detail::Stored(detail::Widen(y) + height); }
+
     double RightInDouble() const
     {
         return detail::Stored(static_cast<double>(x) + static_cast<double>(width));
@@ -263,7 +269,8 @@ RectT<T> MakeRectFromPoints(const PointT<T>& inA, const PointT<T>& inB)
     const T right = swapX ? inA.x : inB.x;
     const T top = swapY ? inB.y : inA.y;
     const T bottom = swapY ? inA.y : inB.y;
-    return RectT<T>(left, top, detail::Stored(right - left), detail::Stored(bottom - top));
+    return RectT<T>(
+        left, top, detail::Narrow(detail::Widen(right) - left), detail::Narrow(detail::Widen(bottom) - top));
 }
 
 // Data and view coordinates.

@@ -28,6 +28,10 @@ public:
     // even an exception from DoHandleError itself.
     std::int32_t ProtectedCall(const boost::function<std::int32_t()>& inFunction);
 
+    // Hands an error that was caught elsewhere to DoHandleError, as ProtectedCall does
+    // with what it catches; nothing leaves this call.
+    void Report(const std::exception& inError);
+
 private:
     // Deals with an exception caught by ProtectedCall: the exception, or null when it
     // was not a std::exception. The default writes a trace line and returns.
@@ -35,5 +39,9 @@ private:
 
     void HandleError(const std::exception* inError);
 };
+
+// Reports the error through the process-wide error manager; with none installed, the
+// error becomes a trace line. Never throws.
+RYNCORE_API void ReportError(const std::exception& inError);
 
 } // namespace ryncore::config

@@ -33,6 +33,13 @@ public:
     // and the reason when it cannot be removed or the path names a folder.
     void Delete() const;
 
+    // Puts a file that cannot be read out of the way, so that a new one can take its place
+    // while the old content stays for the user: renames it to "<name>.damaged" beside it,
+    // or "<name>.damaged-2", "-3"... when that is taken, never over another file. Returns
+    // the file under its new name. Throws ryncore::Error naming the file and the reason
+    // when it cannot be renamed; the file is then as it was.
+    File SetAside() const;
+
     UTF16String FullPath() const { return mPath; }
     // The last part of the path, "notes.txt".
     UTF16String GetName() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryncore/Export.h"
+#include "ryncore/utility/UTFString.h"
 
 #include <cstdint>
 #include <exception>
@@ -25,7 +26,12 @@ enum FileErrorKind : std::int32_t
     kCannotCreateFile = 2,
     kCannotWriteFile = 3,
     kCannotDeleteFile = 4,
-    kNoPreferencesFolder = 5
+    kNoPreferencesFolder = 5,
+    kCannotSetAsideFile = 6
 };
+
+// The reason a file error carries, as the system gives it ("No space left on device", or
+// Windows' own message), for a caller to show; empty for any other exception.
+RYNCORE_API UTF16String FileErrorReason(const std::exception& inError);
 
 } // namespace ryncore::filesupport

@@ -6,16 +6,22 @@
 #include <boost/noncopyable.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace ryncore::filesupport {
 
 // Writes a file whole or not at all. The bytes go to a temporary file beside the target,
-// which replaces the target (a rename) only when the stream is closed after every write
-// succeeded. Until then, and whenever something fails, the old file stays as it was and
-// the temporary file is removed.
+// "<name>.~ryn<process id>-<number>.tmp", which is flushed to the disk and then replaces
+// the target (a rename) only when the stream is closed after every write succeeded. Until
+// then, and whenever something fails, the old file stays as it was and the temporary file
+// is removed. Opening a stream also removes the temporary files of its target that a
+// process no longer running left behind (one killed while it wrote).
+//
+// Every failure throws ryncore::Error (kFileErrorNumber, kCannotWriteFile) whose first
+// value is the file's path and second the system's reason ("No space left on device", or
+// Windows' own message), which its text (what) ends with.
 class RYNCORE_API OPlatformByteStream : private boost::noncopyable
 {
 public:
@@ -30,6 +36,13 @@ public:
     // fails; the stream is then broken: later writes and Close throw the same error.
     void WriteBlock(const void* inData, std::size_t inSize);
 
+    // The most characters (all ASCII) that the temporary name adds to the target's name.
+    static constexpr std::size_t kMaxTemporarySuffix = 30;
+    // Whether a file of this name (without its folder) can be written: the name of its
+    // temporary file must fit both 255 bytes of UTF-8 (Linux) and 255 UTF-16 units
+    // (Windows).
+    static bool CanHoldName(const UTF16String& inFileName);
+
     // Puts the written bytes in the target's place. Throws ryncore::Error naming the file
     // and the reason when that fails; the target is then unchanged. Later calls do
     // nothing.
@@ -42,7 +55,7 @@ private:
 
     File mTarget;
     std::filesystem::path mTemporaryPath;
-    std::ofstream mStream;
+    std::intptr_t mHandle; // the system's handle of the temporary file
     std::string mFailure; // why the stream broke; empty while it works
     bool mClosed = false;
     int mUncaughtAtStart;

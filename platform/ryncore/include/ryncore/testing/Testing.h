@@ -31,8 +31,28 @@ RYNCORE_API int ConsoleLogTerminateCalls();
 
 // Makes file writes fail as a full disk would: once every OPlatformByteStream of the
 // process has written inBytes more bytes in all, each write fails. StopFailingFileWrites
-// lifts the limit.
+// lifts the limit and every FailFileStep.
 RYNCORE_API void FailFileWritesAfter(std::uint64_t inBytes);
 RYNCORE_API void StopFailingFileWrites();
+
+// The steps of writing a file whole (OPlatformByteStream; a rename also sets a damaged
+// file aside) and the faults the system may answer them with.
+enum class FileStep
+{
+    kOpen,
+    kWrite,
+    kFlush,
+    kRename
+};
+
+enum class FileFault
+{
+    kDiskFull,    // ENOSPC, ERROR_DISK_FULL
+    kAccessDenied // EACCES, ERROR_ACCESS_DENIED
+};
+
+// Makes the step fail with the fault, as the system reports it (its own reason text),
+// from the time it has passed inPassing more times until StopFailingFileWrites.
+RYNCORE_API void FailFileStep(FileStep inStep, FileFault inFault, int inPassing = 0);
 
 } // namespace ryncore::testing

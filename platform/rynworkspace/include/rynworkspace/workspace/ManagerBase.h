@@ -21,8 +21,9 @@ class PlatformMenuHelperBase;
 class RYNWORKSPACE_API ManagerBase
 {
 public:
-    // Reads the file; a missing one gives no workspaces, an unreadable or malformed one
-    // too (with a trace line).
+    // Reads the file; a missing one gives no workspaces. One that cannot be read whole
+    // gives the workspaces read before the damage, and is set aside ("Workspaces.xml.damaged")
+    // and reported through the error manager, so that no flush writes over it.
     ManagerBase();
     virtual ~ManagerBase();
 
@@ -47,8 +48,10 @@ public:
     // Records the workspace under inName, adding the name when it is new. An empty name
     // names no workspace and is ignored.
     virtual void SaveWorkspace(const ryncore::UTF16String& inName);
-    // Writes the file, whole or not at all. False when it could not be written (a trace
-    // line says why); the old file then stays as it was.
+    // Writes the file, whole or not at all, leaving out names that XML cannot carry (with
+    // a trace line). False when it could not be written (reported through the error
+    // manager) or when an unreadable file could not be set aside; the old file then stays
+    // as it was.
     virtual bool FlushManagerSettings();
 
     // The named workspaces, in the order they were first saved.
@@ -81,6 +84,7 @@ private:
     std::vector<ryncore::UTF16String> mNames;
     ryncore::UTF16String mCurrent;
     std::vector<PlatformMenuHelperBase*> mMenuHelpers;
+    bool mFileWritable = true;
 };
 
 } // namespace rynworkspace::workspace
