@@ -65,22 +65,14 @@ const win32standin::ResourceTableRegistration kRegistration(kEntries, sizeof(kEn
   return()
 endif()
 
-set(ZYL_RESOURCES_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
-
 # Windows resource scripts are compiled by windres, CMake's RC language.
 if(WIN32)
   enable_language(RC)
 endif()
 
-# Words of the resource-script language: as a name or a type, windres would read them as
-# the statement or the built-in type they stand for.
-set(ZYL_RESOURCE_KEYWORDS
-  ACCELERATORS ANICURSOR ANIICON BEGIN BITMAP CAPTION CHARACTERISTICS CLASS CURSOR DIALOG
-  DIALOGEX DLGINCLUDE DLGINIT END EXSTYLE FONT FONTDIR HTML ICON LANGUAGE MANIFEST MENU
-  MENUEX MESSAGETABLE PLUGPLAY RCDATA STRINGTABLE STYLE TOOLBAR VERSION VERSIONINFO VXD)
-
 # Checks a name or a type and gives its canonical form: a number without leading zeros, or
-# the identifier as written.
+# the identifier as written. Everything the functions here need is inside them, since they
+# are called from folders (a host's) that never saw this file's variables.
 function(zyl_resource_id out target what value)
   if(value MATCHES "^[0-9]+$")
     math(EXPR number "${value}")
@@ -99,7 +91,13 @@ function(zyl_resource_id out target what value)
     set(${out} "CURSOR" PARENT_SCOPE)
     return()
   endif()
-  if(upper IN_LIST ZYL_RESOURCE_KEYWORDS)
+  # Words of the resource-script language: as a name or a type, windres would read them as
+  # the statement or the built-in type they stand for.
+  set(keywords
+    ACCELERATORS ANICURSOR ANIICON BEGIN BITMAP CAPTION CHARACTERISTICS CLASS CURSOR DIALOG
+    DIALOGEX DLGINCLUDE DLGINIT END EXSTYLE FONT FONTDIR HTML ICON LANGUAGE MANIFEST MENU
+    MENUEX MESSAGETABLE PLUGPLAY RCDATA STRINGTABLE STYLE TOOLBAR VERSION VERSIONINFO VXD)
+  if(upper IN_LIST keywords)
     message(FATAL_ERROR "zyl_add_resources(${target}): the ${what} \"${value}\" is a resource-script keyword")
   endif()
   set(${out} "${value}" PARENT_SCOPE)
@@ -198,17 +196,19 @@ function(zyl_add_resources target)
     endif()
     string(APPEND manifest_text "zyl_resource(\"${name}\" \"${type}\" \"${file}\")\n")
   endforeach()
+  # This file, run as a script, writes the generated source.
+  set(generator "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
   set(manifest "${folder}/${target}.manifest.cmake")
   set(output "${folder}/${target}.cpp")
   zyl_write_if_changed("${manifest}" "${manifest_text}")
   if(first_call)
     add_custom_command(OUTPUT "${output}"
-      COMMAND "${CMAKE_COMMAND}" "-DMANIFEST=${manifest}" "-DOUTPUT=${output}" -P "${ZYL_RESOURCES_SCRIPT}"
-      DEPENDS "${manifest}" "${ZYL_RESOURCES_SCRIPT}" ${files}
+      COMMAND "${CMAKE_COMMAND}" "-DMANIFEST=${manifest}" "-DOUTPUT=${output}" -P "${generator}"
+      DEPENDS "${manifest}" "${generator}" ${files}
       COMMENT "Generating the resource table of ${target}"
       VERBATIM)
     target_sources(${target} PRIVATE "${output}")
-    target_link_libraries(${target} PRIVATE win32)
+    target_link_libraries(${target} PRIVATE zyl::win32)
   else()
     add_custom_command(OUTPUT "${output}" APPEND DEPENDS ${files})
   endif()

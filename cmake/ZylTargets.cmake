@@ -10,15 +10,7 @@ endif()
 
 # The Windows cross build takes Boost from the host's headers alone and builds expat from
 # its sources, since the mingw sysroot has neither.
-if(WIN32 AND CMAKE_CROSSCOMPILING AND ZYL_HOST_BOOST_HEADERS)
-  # A folder holding only a link to boost/, so the host's other headers stay out of reach.
-  set(boost_root "${CMAKE_BINARY_DIR}/boost-headers")
-  file(MAKE_DIRECTORY "${boost_root}")
-  file(CREATE_LINK "${ZYL_HOST_BOOST_HEADERS}" "${boost_root}/boost" SYMBOLIC)
-  set(Boost_INCLUDE_DIR "${boost_root}" CACHE PATH "Boost's include folder" FORCE)
-  set(Boost_NO_BOOST_CMAKE ON)
-  set(Boost_NO_SYSTEM_PATHS ON)
-endif()
+include(ZylBoostHeaders)
 if(WIN32 AND ZYL_EXPAT_SOURCE_DIR)
   if(NOT EXISTS "${ZYL_EXPAT_SOURCE_DIR}/CMakeLists.txt")
     message(FATAL_ERROR "No expat sources in ${ZYL_EXPAT_SOURCE_DIR}: run scripts/setup.sh --windows")
@@ -36,16 +28,39 @@ if(WIN32 AND ZYL_EXPAT_SOURCE_DIR)
   set(EXPAT_LIBRARY expat CACHE STRING "expat's library" FORCE)
 endif()
 
+# zyl_export(TARGET): installs a library of the project with the package and exports it as
+# zyl::NAME, NAME being the target's name less a "zyl_" prefix; the build has the same name
+# as an alias, so that a host links the same names whether it adds the framework's folder
+# or finds the installed package. A DLL goes to bin, its import library to lib.
+function(zyl_export target)
+  string(REGEX REPLACE "^zyl_" "" name "${target}")
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
+  add_library(zyl::${name} ALIAS ${target})
+  install(TARGETS ${target} EXPORT zylTargets
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+    OBJECTS DESTINATION "${CMAKE_INSTALL_LIBDIR}/zyl-objects"
+    INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+endfunction()
+
 # zyl_add_shared_library(NAME EXPORT_DEFINE SOURCES...)
-# A library of the project: its include root, its export macro's build flag, hidden
-# visibility so that only what carries the export macro leaves the library.
+# A library of the project: its export macro's build flag, hidden visibility so that only
+# what carries the export macro leaves the library; exported (zyl_export), and finding the
+# libraries beside it once installed.
 function(zyl_add_shared_library name export_define)
   add_library(${name} SHARED ${ARGN})
   target_link_libraries(${name} PRIVATE zyl_settings)
   target_compile_definitions(${name} PRIVATE ${export_define})
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN OFF)
+    VISIBILITY_INLINES_HIDDEN OFF
+    INSTALL_RPATH "$ORIGIN")
+  # A program linking sanitized libraries needs the sanitizers' run-time libraries first.
+  if(ZYL_SANITIZE)
+    target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+  endif()
+  zyl_export(${name})
 endfunction()
 
 # zyl_add_test_folder(NAME DIR LIBS... [OFF_WINDOWS GLOB]): one GoogleTest program of

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds and tests both builds: natively with AddressSanitizer and UndefinedBehaviorSanitizer
-# (every test, then a short bounded run of each fuzz target), then as 32-bit Windows DLLs
-# whose tests and sample host run under Wine (scripts/run-windows-tests.sh). Fails when
-# either fails, on any failing test, fuzzer crash or sanitizer report.
+# (every test; the outside host programs, one against the installed package, one adding the
+# framework's checkout to its project; then a short bounded run of each fuzz target), then
+# as 32-bit Windows DLLs whose tests, sample host and installed-package host run under Wine
+# (scripts/run-windows-tests.sh). Fails when either fails, on any failing test, host,
+# fuzzer crash or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/example-hosts.sh
 
 # The Windows build, tests and sample may take this long all told (seconds).
 windows_timeout=${ZYL_WINDOWS_TIMEOUT:-1800}
@@ -25,6 +28,8 @@ native() {
   stage configure cmake --preset asan &&
     stage build cmake --build --preset asan &&
     stage tests ctest --preset asan &&
+    stage "installed host" native_installed_host &&
+    stage "add_subdirectory host" native_subdirectory_host &&
     stage fuzz scripts/run-fuzz.sh
 }
 

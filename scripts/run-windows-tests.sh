@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the framework as 32-bit Windows DLLs with mingw-w64, runs its tests under Wine and
-# then the sample host as a Windows program; fails on any failing test or a failed sample.
+# Builds the framework as 32-bit Windows DLLs with mingw-w64, runs its tests under Wine, then
+# the sample host as a Windows program, then installs the package and builds and runs the
+# minimal host against it; fails on any failing test or a failed host.
 #   scripts/run-windows-tests.sh                      everything
-#   scripts/run-windows-tests.sh ryncore_tests ...    only these test programs, no sample
+#   scripts/run-windows-tests.sh ryncore_tests ...    only these test programs, no hosts
 # Wine runs in a throw-away prefix on a private Xvfb display; both end with the script.
 # shellcheck disable=SC2317  # the steps below run through stage
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-session.sh
+source scripts/example-hosts.sh
 
 # The whole test run, discovery included, may take this long (seconds); each test has
 # its own limit in the preset, which ends one that waits (a modal box, an empty queue).
@@ -35,17 +37,8 @@ run_tests() {
 
 # The sample host runs its scripted session in its real main window and says "done" last.
 run_sample() {
-  local log=build/windows/sample.log status=0
-  timeout --kill-after=10 "$sample_timeout" "${wine_command[@]}" build/windows/bin/zyl_sample.exe \
-    </dev/null 2>&1 | tee "$log" || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "windows: the sample host failed (exit $status)" >&2
-    return 1
-  fi
-  if ! tr -d '\r' <"$log" | grep -qx '  done'; then
-    echo "windows: the sample host did not finish its session" >&2
-    return 1
-  fi
+  run_host build/windows/sample.log "  done" timeout --kill-after=10 "$sample_timeout" \
+    "${wine_command[@]}" build/windows/bin/zyl_sample.exe
 }
 
 scripts/setup.sh --windows
@@ -56,5 +49,6 @@ status=0
 stage "tests under wine" run_tests || status=1
 if [ ${#programs[@]} -eq 0 ]; then
   stage "sample under wine" run_sample || status=1
+  stage "installed host under wine" windows_installed_host || status=1
 fi
 exit $status

@@ -82,7 +82,12 @@ public:
     // presses and hovers alike.
     std::unique_ptr<trackview::Tracker> DoAcquireTracker(const ryncore::geom::FloatPoint& inPoint,
         bool inHover, trackview::TrackerDragAndDropInterface* inDrag) override;
-    // Keyboard navigation and type-to-find.
+    // Keyboard navigation and type-to-find. A key-down is read by its Windows virtual-key
+    // code, the event's GetOSCode: a VK_ value of <windows.h>, negated for an extended key
+    // (the arrow block and the keypad's Enter). -VK_UP and -VK_DOWN move the selection,
+    // -VK_HOME and -VK_END go to the first and last row, -VK_RIGHT or VK_ADD expand and
+    // -VK_LEFT or VK_SUBTRACT collapse the selected rows, VK_RETURN (either) opens them,
+    // VK_BACK takes back a typed character. A characters event finds a row by its label.
     bool DoKeyEvent(const rynui::ui::KeyboardEvent& inEvent) override;
     // The type-ahead timer ends type-to-find; other timers are ignored.
     void DoTimerEvent(std::uint32_t inTimerId) override;

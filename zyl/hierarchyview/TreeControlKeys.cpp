@@ -7,6 +7,8 @@
 #include "ryncore/utility/FoldCase.h"
 #include "rynui/ui/KeyboardEvent.h"
 
+#include <windows.h>
+
 namespace zyl::hierarchyview {
 
 using ryncore::geom::FloatRect;
@@ -14,20 +16,6 @@ using ryncore::geom::InsetRect;
 using rynui::ui::KeyboardEvent;
 
 namespace {
-
-// Win32 virtual-key codes; the extended keys come negated.
-constexpr std::int16_t kBackspace = 8;
-constexpr std::int16_t kEnter = 13;
-constexpr std::int16_t kKeypadEnter = -13;
-constexpr std::int16_t kDelete = -46;
-constexpr std::int16_t kKeypadPlus = 107;
-constexpr std::int16_t kKeypadMinus = 109;
-constexpr std::int16_t kLeft = -37;
-constexpr std::int16_t kUp = -38;
-constexpr std::int16_t kRight = -39;
-constexpr std::int16_t kDown = -40;
-constexpr std::int16_t kHome = -36;
-constexpr std::int16_t kEnd = -35;
 
 // How long type-to-find waits for the next key before it forgets the typed text.
 constexpr float kTypeAheadInterval = 0.95f;
@@ -193,38 +181,39 @@ bool TreeControlBase::TypedownClosestMatch(const ryncore::UTF16String& inText)
 
 bool TreeControlBase::KeyDown(std::int16_t inCode)
 {
+    // Negated: the extended keys (the arrows, Home, End, Delete and the keypad's Enter).
     switch (inCode)
     {
-    case kBackspace:
+    case VK_BACK:
         StopTypeAheadTimer();
         if (mTypeAheadText.empty())
             return false;
         mTypeAheadText.pop_back();
         return SearchTypeAheadText();
-    case kDelete:
+    case -VK_DELETE:
         StopTypeAheadTimer();
         return false;
-    case kEnter:
-    case kKeypadEnter:
+    case VK_RETURN:
+    case -VK_RETURN:
         return DoProcessOnOpenSelected();
-    case kKeypadPlus:
-    case kRight:
+    case VK_ADD:
+    case -VK_RIGHT:
         SelectedHasChildrenExpand();
         return true;
-    case kKeypadMinus:
-    case kLeft:
+    case VK_SUBTRACT:
+    case -VK_LEFT:
         SelectedHasChildrenCollapse();
         return true;
-    case kDown:
+    case -VK_DOWN:
         SelectNext();
         return true;
-    case kUp:
+    case -VK_UP:
         SelectPrevious();
         return true;
-    case kHome:
+    case -VK_HOME:
         GotoFirst();
         return true;
-    case kEnd:
+    case -VK_END:
         GotoLast();
         return true;
     default:

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <windows.h>
+
 namespace rynui::ui {
 
 namespace {
@@ -13,21 +15,20 @@ struct KeyPair
 };
 
 constexpr KeyPair kKeys[] = {
-    {0x20, 1}, {0x08, 2}, {0x09, 3}, {0x0D, 4}, {0x1B, 6}, {0x13, 33}, {0x2D, 34}, {0x2E, 35},
-    {0x24, 36}, {0x23, 37}, {0x21, 38}, {0x22, 39}, {0x25, 42}, {0x27, 43}, {0x26, 44}, {0x28, 45},
-    {0x90, 46}, {0x14, 47}, {0x91, 48}, {0x10, 49}, {0xA0, 49}, {0xA1, 49}, {0x11, 50}, {0xA2, 50},
-    {0xA3, 50}, {0x12, 51}, {0xA4, 51}, {0xA5, 51}, {0x5B, 52}, {0x5C, 52}};
-
-constexpr int kF1 = 0x70;
-constexpr int kF12 = 0x7B;
+    {VK_SPACE, 1}, {VK_BACK, 2}, {VK_TAB, 3}, {VK_RETURN, 4}, {VK_ESCAPE, 6}, {VK_PAUSE, 33},
+    {VK_INSERT, 34}, {VK_DELETE, 35}, {VK_HOME, 36}, {VK_END, 37}, {VK_PRIOR, 38}, {VK_NEXT, 39},
+    {VK_LEFT, 42}, {VK_RIGHT, 43}, {VK_UP, 44}, {VK_DOWN, 45}, {VK_NUMLOCK, 46}, {VK_CAPITAL, 47},
+    {VK_SCROLL, 48}, {VK_SHIFT, 49}, {VK_LSHIFT, 49}, {VK_RSHIFT, 49}, {VK_CONTROL, 50},
+    {VK_LCONTROL, 50}, {VK_RCONTROL, 50}, {VK_MENU, 51}, {VK_LMENU, 51}, {VK_RMENU, 51},
+    {VK_LWIN, 52}, {VK_RWIN, 52}};
 
 } // namespace
 
 std::uint16_t KeyboardEvent::GetControlCode(std::int16_t inOSCode)
 {
     const int key = std::abs(static_cast<int>(inOSCode));
-    if (key >= kF1 && key <= kF12)
-        return static_cast<std::uint16_t>(7 + key - kF1);
+    if (key >= VK_F1 && key <= VK_F12)
+        return static_cast<std::uint16_t>(7 + key - VK_F1);
     for (const KeyPair& pair : kKeys)
     {
         if (pair.virtualKey == key)
