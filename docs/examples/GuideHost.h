@@ -2,13 +2,11 @@
 
 // The host application the guide's examples build on: the least a host answers.
 
-// [host-includes]
 #include "zyl/app/App.h"
 
 #include "ryncore/config/ErrorManager.h"
 #include "ryncore/config/Localizer.h"
 #include "ryncore/xml/XMLParser.h"
-// [host-includes end]
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +17,6 @@
 
 namespace guide {
 
-// [host-class]
 // Reports what the event loop's protected call caught.
 class HostErrorManager : public ryncore::config::ErrorManager
 {
@@ -62,9 +59,7 @@ protected:
     bool DoHandleCommand(std::int32_t) override { return false; }
     bool DoCommandEnabled(std::int32_t, bool&, bool&, ryncore::UTF16String&) override { return false; }
 };
-// [host-class end]
 
-// [host-start]
 // Starts the host as a program's main would, with Win32's window-class arguments.
 inline bool Start(zyl::app::App& ioApp)
 {
@@ -75,7 +70,6 @@ inline bool Start(zyl::app::App& ioApp)
     args.mTitle = reinterpret_cast<LPCWSTR>(u"Guide Host");
     return ioApp.Initialize(args);
 }
-// [host-start end]
 
 // Each example runs with preferences of its own in a fresh temporary folder, so that it
 // never reads or writes a user's.
