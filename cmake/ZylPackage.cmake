@@ -16,3 +16,11 @@ install(FILES
   "${CMAKE_CURRENT_LIST_DIR}/ZylResources.cmake"
   "${CMAKE_CURRENT_LIST_DIR}/ZylBoostHeaders.cmake"
   DESTINATION "${zyl_package_dir}")
+# A Windows package carries the cross build's toolchain file (and the Wine runner it names),
+# so that a host builds against the prefix alone.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/toolchains/mingw-i686.cmake"
+    DESTINATION "${zyl_package_dir}/toolchains")
+  install(PROGRAMS "${CMAKE_CURRENT_LIST_DIR}/toolchains/wine-run.sh"
+    DESTINATION "${zyl_package_dir}/toolchains")
+endif()

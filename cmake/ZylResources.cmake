@@ -4,7 +4,9 @@
 # or an identifier (letters, digits, underscores; not starting with a digit); both match
 # without regard to case. The type CURSOR takes a cursor file and makes it a group cursor
 # (RT_GROUP_CURSOR) of that name. A relative FILE is taken from the calling folder. Call it from
-# the folder that makes the target, once or more; a name may occur once per type.
+# the folder that makes the target, once or more; a name may occur once per type. A host
+# has it once it has found the installed package (find_package(zyl)) or added the
+# framework's folder to its project (add_subdirectory).
 #
 # On Windows the resources go into a resource script that windres compiles into the
 # module. Elsewhere a source generated at build time holds their bytes and hands them to

@@ -52,14 +52,15 @@ native_subdirectory_host() {
       "$host/subdirectory_host"
 }
 
-# The minimal host as a Windows program, against the package installed from build/windows,
-# run under the Wine session of wine-session.sh with the package's DLLs on its path.
+# The minimal host as a Windows program, against the package installed from build/windows
+# with the toolchain file it carries, run under the Wine session of wine-session.sh with the package's DLLs on its path.
 # shellcheck disable=SC2154  # wine_command comes from wine-session.sh
 windows_installed_host() {
   local prefix=$hosts_dir/windows-install host=$hosts_dir/minimal-windows
   install_package build/windows "$prefix" &&
     build_host examples/minimal_host "$host" \
-      --toolchain "$PWD/cmake/toolchains/mingw-i686.cmake" -Dzyl_DIR="$PWD/$prefix/lib/cmake/zyl" &&
+      --toolchain "$PWD/$prefix/lib/cmake/zyl/toolchains/mingw-i686.cmake" \
+      -Dzyl_DIR="$PWD/$prefix/lib/cmake/zyl" &&
     run_host "$host/run.log" "minimal host: done" timeout --kill-after=10 60 \
       "${wine_command[0]}" "$PWD/$prefix/bin" "${wine_command[@]:1}" "$host/minimal_host.exe"
 }
