@@ -31,6 +31,7 @@ LPCWSTR Wide(const char16_t* inText)
     return reinterpret_cast<LPCWSTR>(inText);
 }
 
+// [minimal-app]
 class MinimalApp : public zyl::app::App
 {
     // The services only the host knows: the application owns what these return.
@@ -89,9 +90,11 @@ class MinimalApp : public zyl::app::App
 
     bool mCommandSent = false;
 };
+// [minimal-app end]
 
 } // namespace
 
+// [main]
 int main()
 {
     MinimalApp app;
@@ -118,3 +121,4 @@ int main()
     std::printf("minimal host: done\n");
     return 0;
 }
+// [main end]
