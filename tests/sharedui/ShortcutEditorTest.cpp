@@ -300,8 +300,11 @@ TEST_F(ShortcutEditorTest, AFailedWriteShowsTheMessageAndKeepsTheCurrentSet)
     const std::vector<std::string> texts = MessageTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].rfind("Could not save shortcut set.\nThe file ", 0), 0u) << texts[0];
-    const std::string reason = "Fresh.xml cannot be written: the data could not be written.";
-    EXPECT_EQ(texts[0].substr(texts[0].size() - std::min(texts[0].size(), reason.size())), reason) << "the reason";
+    // The reason is the system's own (a full disk), after the file's name.
+    const std::string lead = "Fresh.xml cannot be written: ";
+    const auto at = texts[0].find(lead);
+    ASSERT_NE(at, std::string::npos) << texts[0];
+    EXPECT_GT(texts[0].size(), at + lead.size() + 1) << "the reason";
     EXPECT_EQ(editor.GetCurrentShortcutSetName(), u"Mine");
     EXPECT_FALSE(HasSet("Fresh.xml"));
 }
