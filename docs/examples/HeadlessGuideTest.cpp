@@ -56,7 +56,26 @@ public:
     }
 };
 
-TEST(HeadlessGuide, ATestDrivesTheLoopTheBoxesTheClockAndTheDrawing)
+TEST(HeadlessGuide, ATestEndsTheLoopItself)
+{
+    guide::UseScratchPreferences();
+    PingHost host;
+    ASSERT_TRUE(guide::Start(host));
+    HWND mainWindow = host.GetWorkspace()->GetMainTopLevelWindow()->GetPlatformWindow(false);
+
+    // [portable-loop]
+    // What the user does, posted before the loop runs; closing the window ends it, here as
+    // on Windows.
+    PostMessageW(mainWindow, WM_COMMAND, kCmdPing, 0);
+    PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+    host.RunEventLoop();
+    // [portable-loop end]
+    EXPECT_EQ(host.pings, 1);
+    host.Terminate();
+}
+
+#if !defined(_WIN32)
+TEST(HeadlessGuide, AQueueDriverFeedsTheLoop)
 {
     guide::UseScratchPreferences();
     PingHost host;
@@ -67,19 +86,27 @@ TEST(HeadlessGuide, ATestDrivesTheLoopTheBoxesTheClockAndTheDrawing)
     // The headless GetMessageW never waits: with the queue empty it asks the driver, which
     // posts what a user would do; when the driver has nothing more (or there is none) the
     // loop ends as on a quit message.
-    std::vector<UINT> script = {WM_COMMAND, WM_CLOSE};
+    int pingsToSend = 3;
     win32testing::SetQueueDriver([&] {
-        if (script.empty())
+        if (pingsToSend == 0)
             return false;
-        const UINT message = script.front();
-        script.erase(script.begin());
-        PostMessageW(mainWindow, message, message == WM_COMMAND ? kCmdPing : 0, 0);
+        --pingsToSend;
+        PostMessageW(mainWindow, WM_COMMAND, kCmdPing, 0);
         return true;
     });
     host.RunEventLoop();
     win32testing::SetQueueDriver({});
     // [queue-driver end]
-    EXPECT_EQ(host.pings, 1);
+    EXPECT_EQ(host.pings, 3);
+    host.Terminate();
+}
+#endif
+
+TEST(HeadlessGuide, BoxesTheClockAndTheDrawingAnswerATest)
+{
+    guide::UseScratchPreferences();
+    PingHost host;
+    ASSERT_TRUE(guide::Start(host));
 
     // [message-box]
     // Message boxes answer at once with the queued button (IDYES...), and are recorded.
