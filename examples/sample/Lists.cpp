@@ -107,6 +107,7 @@ FolderTree::FolderTree(const rynui::pictor::SupplierInterface& inSupplier)
     const boost::intrusive_ptr<zyl::trackview::RYNPlatformView> view(new zyl::trackview::RYNPlatformView);
     auto track = std::make_unique<zyl::trackview::TrackView>(*view, false, 1.0f, 1.0f);
     zyl::trackview::TrackView* trackView = track.get();
+    mTrackView = trackView;
     view->SetTrackView(track);
     mScroll = new rynui::controls::UI_ScrollView(ryncore::utility::OptionFlags(0), view);
     mScroll->UI_SetDrawSupplier(&inSupplier);
@@ -119,5 +120,15 @@ FolderTree::FolderTree(const rynui::pictor::SupplierInterface& inSupplier)
 }
 
 FolderTree::~FolderTree() = default;
+
+void FolderTree::RevealRow(const zyl::hierarchyview::HierarchyEntryBase* inEntry) const
+{
+    const zyl::hierarchyview::HierarchyGeometry* geometry = mTree->GetGeometry();
+    for (auto row = geometry->begin(); row != geometry->end(); ++row)
+    {
+        if (*row == inEntry)
+            return static_cast<void>(mTrackView->RevealRectIfNotInView(geometry->GetRowRect(row), false));
+    }
+}
 
 } // namespace sample

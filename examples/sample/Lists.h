@@ -18,6 +18,8 @@ namespace rynui::controls { class UI_ScrollView; }
 namespace rynui::pictor { class SupplierInterface; }
 namespace ryncore::filesupport { class Dir; }
 namespace zyl { class UIMultiTreeList; }
+namespace zyl::hierarchyview { class HierarchyEntryBase; }
+namespace zyl::trackview { class TrackView; }
 namespace zyl::sharedui { class UIShellTrackView; }
 
 namespace sample {
@@ -55,11 +57,14 @@ public:
 
     rynui::controls::UI_ScrollView& View() const { return *mScroll; }
     zyl::sharedui::UIShellTrackView& Tree() const { return *mTree; }
+    // Scrolls the least distance that shows the entry's row, if it is shown.
+    void RevealRow(const zyl::hierarchyview::HierarchyEntryBase* inEntry) const;
 
 private:
     ryncore::proplist::PropList mFolderSettings;
     boost::intrusive_ptr<rynui::controls::UI_ScrollView> mScroll;
     zyl::sharedui::UIShellTrackView* mTree = nullptr;
+    zyl::trackview::TrackView* mTrackView = nullptr;
 };
 
 } // namespace sample

@@ -457,7 +457,7 @@ private:
     {
         const bool scrolled = mTakes->RevealLastRow();
         const auto& rows = dynamic_cast<zyl::trackview::RYNPlatformView&>(*mTakes->List().GetListScrollView()->GetContentView());
-        std::printf("  the last row reads \"%s\"; the list %s to y = %g\n", UTF8(mTakes->LastRowName()).c_str(),
+        std::printf("  the last row reads \"%s\"; the list %s to y = %.0f\n", UTF8(mTakes->LastRowName()).c_str(),
             scrolled ? "scrolled" : "did not scroll", static_cast<double>(rows.DataPos().y));
         Picture(mTakes->List(), "takes-last-row");
     }
@@ -490,6 +490,8 @@ private:
         if (entry == nullptr)
             return static_cast<void>(std::printf("  the tree does not reach the session's folder\n"));
         mFolders->Tree().ExpandNode(entry, true);
+        if (!entry->GetChildren().empty())
+            mFolders->RevealRow(entry->GetChildren().back().get());
         std::printf("  \"Session Files\" built %zu entries as it opened: %s\n", entry->GetChildren().size(),
             ChildNames(*entry).c_str());
         Picture(mFolders->View(), "folder-tree");

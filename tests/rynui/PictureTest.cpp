@@ -213,6 +213,17 @@ TEST(Picture, EachDrawingCallBecomesAnElementWithItsGeometryAndPaint)
     EXPECT_EQ((*rects[2])["fill"], "url(#" + gradient["id"] + ")");
 }
 
+// Rows far down a long list stay apart: numbers are written whole, not rounded to six
+// digits with an exponent.
+TEST(Picture, PositionsFarDownALongListKeepTheirUnits)
+{
+    Pictor pictor(IntRect(0, 0, 10, 10), nullptr, true);
+    pictor.FillRect(FloatRect(-0.0f, 1899790.5f, 0.125f, 19.0f), ColorRGBA(0.0f, 1.0f));
+    const auto svg = Parse(pictor.GetSVGDocument());
+    const Element& rect = svg->One("rect");
+    EXPECT_EQ(rect["x"] + "," + rect["y"] + "," + rect["width"] + "," + rect["height"], "0,1899790.5,0.125,19");
+}
+
 // Whatever the text holds, the document stays well-formed XML.
 TEST(Picture, TextsKeepOnlyWhatXMLAllows)
 {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace rynui::pictor::detail {
 
@@ -16,10 +17,19 @@ std::string Attribute(const char* inName, const std::string& inValue)
     return std::string(" ") + inName + "=\"" + inValue + "\"";
 }
 
-// Infinities and NaN as 0, and no "-0".
+// Plain decimals to a thousandth, without an exponent, which would round away whole units
+// of a long list's positions; infinities and NaN as 0, and no "-0".
 std::string Number(float inValue)
 {
-    return Numbers({std::isfinite(inValue) && inValue != 0.0f ? inValue : 0.0f});
+    if (!std::isfinite(inValue))
+        return "0";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(inValue));
+    std::string number = text;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.')
+        number.pop_back();
+    return number == "-0" ? "0" : number;
 }
 
 std::string RectAttributes(const ryncore::geom::FloatRect& inRect)
