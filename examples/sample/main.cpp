@@ -243,8 +243,11 @@ private:
         AppendMenuW(mTransportMenu, MF_SEPARATOR, 0, nullptr);
         AppendMenuW(mTransportMenu, MF_STRING, kCmdNewClip, Wide(u"New Clip\tOld Shortcut"));
         AppendMenuW(mTransportMenu, MF_STRING, kCmdUnknown, Wide(u"Nobody's Command"));
+        HMENU window = CreatePopupMenu();
+        AppendMenuW(window, MF_STRING, kCmdShowTracks, Wide(u"Tracks"));
         HMENU bar = CreateMenu();
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(mTransportMenu), Wide(u"Transport"));
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(window), Wide(u"Window"));
         return bar;
     }
 
@@ -364,12 +367,21 @@ private:
             return static_cast<void>(std::printf("  the workspace made no generic panel\n"));
         mTracksPanel->CreateControls(mTracksCreator.GetXmlResourceName());
         mTracks = dynamic_cast<sample::TracksController*>(mTracksPanel->GetController().get());
+        if (mTracks == nullptr)
+            return static_cast<void>(std::printf("  the panel has no Tracks controller\n"));
         mTracks->ConnectControls();
         TracksRoot().UI_SetDrawSupplier(&gSupplier);
         std::printf("  the \"%s\" panel shows %zu clips on its track view, at scale %g\n",
             UTF8(mTracksPanel->GetTitle()).c_str(), mSession.CountInSession(),
             static_cast<double>(mTracks->GetTrackView()->GetCoordScale()));
         Picture(*mTracksPanel, "tracks-panel");
+    }
+
+    bool HasTracksPanel() const
+    {
+        if (mTracks == nullptr)
+            std::printf("  the Tracks panel is not open\n");
+        return mTracks != nullptr;
     }
 
     rynui::ui::UI_SubView& TracksRoot() const
@@ -394,6 +406,8 @@ private:
 
     void DragMarquee()
     {
+        if (!HasTracksPanel())
+            return;
         Drag({FloatPoint(200.0f, 30.0f), FloatPoint(260.0f, 70.0f), FloatPoint(320.0f, 100.0f)},
             [this] { Picture(*mTracksPanel, "tracks-marquee"); });
         std::printf("  %zu clips selected: %s\n", mSession.Selection().SelectedSelectables().size(),
@@ -402,6 +416,8 @@ private:
 
     void DragZoom()
     {
+        if (!HasTracksPanel())
+            return;
         mTracks->ChooseTool(sample::Tool::kZoom);
         Drag({FloatPoint(20.0f, 4.0f), FloatPoint(120.0f, 60.0f), FloatPoint(240.0f, 124.0f)},
             [this] { Picture(*mTracksPanel, "tracks-zoom-rectangle"); });
@@ -411,6 +427,8 @@ private:
 
     void DragPan()
     {
+        if (!HasTracksPanel())
+            return;
         mTracks->ChooseTool(sample::Tool::kPan);
         const FloatPoint before = mTracks->GetPlatformView()->DataPos();
         Drag({FloatPoint(300.0f, 200.0f), FloatPoint(250.0f, 150.0f), FloatPoint(200.0f, 120.0f)});
@@ -423,6 +441,8 @@ private:
 
     void DeleteClips()
     {
+        if (!HasTracksPanel())
+            return;
         std::unique_ptr<zyl::undo::Deed> deed = sample::MakeDeleteClipsDeed(mSession);
         const std::string undoText = UTF8(deed->GetUndoDescription());
         mUndoer->PostDeed(std::move(deed));
@@ -432,6 +452,8 @@ private:
 
     void Undo()
     {
+        if (!HasTracksPanel())
+            return;
         mUndoer->Undo();
         std::printf("  undone: %zu clips, selection restored: %s\n", mSession.CountInSession(),
             mSession.SelectedNames().c_str());
@@ -440,6 +462,8 @@ private:
 
     void Redo()
     {
+        if (!HasTracksPanel())
+            return;
         mUndoer->Redo();
         std::printf("  redone: %zu clips left, selected: %s\n", mSession.CountInSession(), mSession.SelectedNames().c_str());
     }
