@@ -254,7 +254,10 @@ private:
     bool DoHandleCommand(std::int32_t inCommand) override
     {
         if (inCommand == kCmdShowTracks)
-            return ShowTracksPanel(), true;
+        {
+            ShowTracksPanel();
+            return true;
+        }
         if (inCommand != kCmdNewClip)
             return false;
         std::printf("  the application makes a new clip\n");
