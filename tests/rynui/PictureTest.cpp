@@ -213,6 +213,22 @@ TEST(Picture, EachDrawingCallBecomesAnElementWithItsGeometryAndPaint)
     EXPECT_EQ((*rects[2])["fill"], "url(#" + gradient["id"] + ")");
 }
 
+// A theme's text shows over its shadow, centred on its rectangle's middle.
+TEST(Picture, ThemeTextsDrawTheirShadowFirst)
+{
+    Pictor pictor(IntRect(0, 0, 100, 20), nullptr, true);
+    rynui::DrawTextWithShadow(pictor, u"Tahoma", ColorRGBA(1.0f, 1.0f), ColorRGBA(0.0f, 1.0f), u"Name",
+        FloatRect(2, 0, 90, 20), 10, 1, 0, 2);
+    const auto svg = Parse(pictor.GetSVGDocument());
+    const std::vector<const Element*> texts = svg->All("text");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ((*texts[0])["fill"], "rgb(0,0,0)");
+    EXPECT_EQ((*texts[0])["y"], "14");
+    EXPECT_EQ((*texts[1])["fill"], "rgb(255,255,255)");
+    EXPECT_EQ((*texts[1])["x"] + "," + (*texts[1])["y"], "2,13");
+    EXPECT_EQ(texts[1]->text, "Name");
+}
+
 // Rows far down a long list stay apart: numbers are written whole, not rounded to six
 // digits with an exponent.
 TEST(Picture, PositionsFarDownALongListKeepTheirUnits)
