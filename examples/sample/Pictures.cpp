@@ -24,14 +24,16 @@ ScratchFolder::~ScratchFolder()
 // Pictures of an earlier run go; anything else in the folder stays.
 PictureFolder::PictureFolder(std::filesystem::path inFolder) : mFolder(std::move(inFolder))
 {
-    std::filesystem::create_directories(mFolder);
-    for (const auto& entry : std::filesystem::directory_iterator(mFolder))
+    std::error_code error;
+    std::filesystem::create_directories(mFolder, error);
+    for (std::filesystem::directory_iterator entry(mFolder, error), end; !error && entry != end; entry.increment(error))
     {
-        if (entry.path().extension() == ".svg")
-            std::filesystem::remove(entry.path());
+        if (entry->path().extension() == ".svg")
+            std::filesystem::remove(entry->path(), error);
     }
 }
 
+// Written whole under a passing name first, so that a failed write leaves no half picture.
 bool PictureFolder::Write(rynui::ui::UI_Node& inNode, rynui::pictor::SupplierInterface& inSupplier,
     const std::string& inName)
 {
@@ -41,11 +43,18 @@ bool PictureFolder::Write(rynui::ui::UI_Node& inNode, rynui::pictor::SupplierInt
         &inSupplier, true);
     inNode.UI_Draw(pictor);
     const std::string name = inName + ".svg";
-    std::ofstream file(mFolder / name, std::ios::binary | std::ios::trunc);
+    const std::filesystem::path partial = mFolder / (name + ".part");
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     file << pictor.GetSVGDocument();
     file.close();
-    if (!file)
+    std::error_code error;
+    if (file)
+        std::filesystem::rename(partial, mFolder / name, error);
+    if (!file || error)
+    {
+        std::filesystem::remove(partial, error);
         return false;
+    }
     mWritten.push_back(name);
     return true;
 }

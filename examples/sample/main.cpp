@@ -710,9 +710,17 @@ void WriteSessionFiles(const std::filesystem::path& inFolder)
 int main(int, char** argv)
 {
     gDataFolder = std::filesystem::absolute(argv[0]).parent_path();
-    gScratch = std::make_unique<sample::ScratchFolder>();
-    UseScratchPreferences(gScratch->Preferences());
-    WriteSessionFiles(gScratch->SessionFiles());
+    try
+    {
+        gScratch = std::make_unique<sample::ScratchFolder>();
+        UseScratchPreferences(gScratch->Preferences());
+        WriteSessionFiles(gScratch->SessionFiles());
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        std::printf("the scratch folder could not be made: %s\n", error.what());
+        return 1;
+    }
     gPictures = std::make_unique<sample::PictureFolder>(gDataFolder / "sample-pictures");
     // Menu items of user commands that nobody answers for are disabled.
     zyl::app::AppBase::AutoDisableUserCmds(1000);

@@ -157,7 +157,7 @@ TEST(Picture, EachDrawingCallBecomesAnElementWithItsGeometryAndPaint)
         20, 0, 3, 40);
     pictor.DrawImage(TestImage(3, 2, std::string("\x89PNG\r\n\x1a\n\0\xff", 10)), FloatPoint(9, 10), 0.5f);
     pictor.DrawImage(TestImage(4, 5, ""), FloatPoint(11, 12), 1.0f);
-    rynui::DrawGradient(pictor, FloatRect(0, 50, 200, 20), ColorRGBA(1.0f, 1.0f), ColorRGBA(0.0f, 1.0f), 0.4f, 90);
+    rynui::DrawGradient(pictor, FloatRect(0, 50, 200, 20), ColorRGBA(1.0f, 1.0f), ColorRGBA(0.0f, 0.5f), 0.4f, 90);
 
     const auto svg = Parse(pictor.GetSVGDocument());
     EXPECT_EQ(svg->name, "svg");
@@ -210,6 +210,8 @@ TEST(Picture, EachDrawingCallBecomesAnElementWithItsGeometryAndPaint)
     EXPECT_EQ((*stops[0])["stop-color"], "rgb(255,255,255)");
     EXPECT_EQ((*stops[1])["offset"], "0.4");
     EXPECT_EQ((*stops[2])["stop-color"], "rgb(0,0,0)");
+    EXPECT_EQ((*stops[2])["stop-opacity"], "0.5");
+    EXPECT_EQ((*stops[0])["stop-opacity"], "(none)");
     EXPECT_EQ((*rects[2])["fill"], "url(#" + gradient["id"] + ")");
 }
 

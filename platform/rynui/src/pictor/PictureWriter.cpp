@@ -50,12 +50,17 @@ std::string ColorValue(const ColorRGBA& inColor)
         + std::to_string(Channel(inColor.GetBlue())) + ")";
 }
 
-// The colour as a paint attribute ("fill" or "stroke"), with its opacity unless opaque.
+// The colour as a paint attribute ("fill", "stroke" or "stop-color"), with its opacity
+// unless it is opaque.
 std::string Paint(const char* inAttribute, const ColorRGBA& inColor)
 {
     std::string text = Attribute(inAttribute, ColorValue(inColor));
     if (Channel(inColor.GetAlpha()) != 255)
-        text += Attribute((std::string(inAttribute) + "-opacity").c_str(), Number(inColor.GetAlpha()));
+    {
+        const std::string name = inAttribute;
+        const std::string opacity = name == "stop-color" ? "stop-opacity" : name + "-opacity";
+        text += Attribute(opacity.c_str(), Number(inColor.GetAlpha()));
+    }
     return text;
 }
 
