@@ -106,7 +106,8 @@ private:
     ryncore::geom::IntRect mPictureArea;
     SupplierInterface* mSupplier;
     std::vector<std::string> mCalls;
-    // Shared so that the class keeps its inline destructor, whose surfaces tests derive from.
+    // Shared, so that the destructor can stay inline: the class is not exported, and its
+    // type information has to reach every program that uses it.
     std::shared_ptr<detail::PictureWriter> mPicture;
 };
 
