@@ -34,6 +34,14 @@ TEST_F(PictorImageResourceCacheTest, AnImageIsReadOnceWhateverTheCaseOfItsName)
     EXPECT_NE(other.GetImage(&mManager, &mSupplier, "Image_Small", kImageFilePNG), image);
 }
 
+// Pictures embed the image's file as it was read.
+TEST_F(PictorImageResourceCacheTest, AnImageKeepsItsPNGFile)
+{
+    const auto image = mCache.GetImage(&mManager, &mSupplier, "Image_Small", kImageFilePNG);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetPNGData(), mManager.GetBinary(u"Image_Small", "PNG"));
+}
+
 TEST_F(PictorImageResourceCacheTest, WhatGivesNoImageGivesNull)
 {
     const struct

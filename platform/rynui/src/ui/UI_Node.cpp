@@ -1,5 +1,7 @@
 #include "rynui/ui/UI_Container.h"
 
+#include "rynui/pictor/Pictor.h"
+
 #include "ryncore/debug/Contract.h"
 
 #include <algorithm>
@@ -86,7 +88,7 @@ void UI_Container::UI_DispatchDrawFromRoot(pictor::Pictor& inPictor, const picto
     for (const UI_NodeP& child : children)
     {
         if (child->UI_IsShown())
-            child->UI_Draw(inPictor);
+            inPictor.DrawChild(*child);
     }
 }
 

@@ -52,11 +52,21 @@ ryncore::geom::FloatRect UI_SubView::UI_GetLocalRectF(bool inLocal) const
 
 void UI_SubView::UI_Draw(pictor::Pictor& ioPictor)
 {
+    const auto* scroll = dynamic_cast<const controls::UI_ScrollView*>(this);
     for (std::size_t index = 0; index < ChildSize(); ++index)
     {
         const UI_NodeP child = ChildGet(index);
-        if (auto* view = dynamic_cast<UI_SubView*>(child.get()); view != nullptr && view->UI_IsShown())
-            view->UI_Draw(ioPictor);
+        auto* view = dynamic_cast<UI_SubView*>(child.get());
+        if (view == nullptr || !view->UI_IsShown())
+            continue;
+        // The content of a scroll view draws in content coordinates.
+        ryncore::geom::FloatPoint contentOffset;
+        if (scroll != nullptr && view == scroll->GetContentView())
+        {
+            const ryncore::geom::FloatRect viewed = scroll->GetViewedContentRect();
+            contentOffset = ryncore::geom::FloatPoint(viewed.x, viewed.y);
+        }
+        ioPictor.DrawChild(*view, contentOffset);
     }
 }
 

@@ -12,16 +12,18 @@ namespace rynui::utility {
 
 namespace {
 
-// A PNG image decoded as far as the headless surfaces need: its size.
+// A PNG image decoded as far as the headless surfaces need: its size. Its file is kept for
+// the pictures that embed it.
 class PNGImage : public pictor::ImageInterface
 {
 public:
-    PNGImage(std::int32_t inWidth, std::int32_t inHeight, std::string inName)
-        : mWidth(inWidth), mHeight(inHeight), mName(std::move(inName))
+    PNGImage(std::int32_t inWidth, std::int32_t inHeight, std::string inName, std::string inFile)
+        : mWidth(inWidth), mHeight(inHeight), mName(std::move(inName)), mFile(std::move(inFile))
     {
     }
     std::int32_t GetWidth() const override { return mWidth; }
     std::int32_t GetHeight() const override { return mHeight; }
+    std::string GetPNGData() const override { return mFile; }
     std::string Describe() const override
     {
         return "image(" + mName + "," + std::to_string(mWidth) + "x" + std::to_string(mHeight) + ")";
@@ -31,6 +33,7 @@ private:
     std::int32_t mWidth;
     std::int32_t mHeight;
     std::string mName;
+    std::string mFile;
 };
 
 std::uint32_t BigEndian32(const std::string& inBytes, std::size_t inAt)
@@ -53,7 +56,7 @@ boost::intrusive_ptr<pictor::ImageInterface> DecodePNG(const std::string& inByte
     const std::uint32_t height = BigEndian32(inBytes, startLength + 4);
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
         return nullptr;
-    return new PNGImage(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), inName);
+    return new PNGImage(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), inName, inBytes);
 }
 
 std::string UpperCase(std::string inText)

@@ -17,6 +17,8 @@ public:
     // The size in pixels; 0 for an image that does not know it.
     virtual std::int32_t GetWidth() const { return 0; }
     virtual std::int32_t GetHeight() const { return 0; }
+    // The image as a PNG file, which pictures embed; empty for an image that has none.
+    virtual std::string GetPNGData() const { return {}; }
     // How a recording surface writes the image in its drawing calls.
     virtual std::string Describe() const
     {

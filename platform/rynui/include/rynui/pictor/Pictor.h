@@ -9,11 +9,21 @@
 #include "ryncore/utility/UTFString.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace rynui::ui { class UI_Node; }
+
 namespace rynui::pictor {
+
+class Pictor;
+namespace detail {
+class PictureWriter;
+// The picture the surface keeps, or null; for the library's own drawing functions.
+PictureWriter* PictureOf(Pictor& inPictor);
+} // namespace detail
 
 // The drawing context of one surface, handed to a node's or an overlay's drawing for the
 // length of one paint. The headless library draws onto a recording surface: every drawing
@@ -23,11 +33,14 @@ class Pictor
 public:
     // inPaintedRect is the area being repainted, in the drawn node's local coordinates.
     // inSupplier makes the drawing resources of the surface (null: none).
-    explicit Pictor(const ryncore::geom::IntRect& inPaintedRect = {},
-        SupplierInterface* inSupplier = nullptr)
-        : mPainted(inPaintedRect), mSupplier(inSupplier)
-    {
-    }
+    //
+    // A surface made for a picture (inForPicture) also keeps its drawing as an SVG document,
+    // and draws each child node in the child's own frame, as a window's surface does: moved
+    // to the child's place, clipped to its frame and repainting only the part of the painted
+    // area inside it. Otherwise children draw in their parent's coordinates over the same
+    // painted area, as the recorded calls have always shown them.
+    RYNUI_API explicit Pictor(const ryncore::geom::IntRect& inPaintedRect = {},
+        SupplierInterface* inSupplier = nullptr, bool inForPicture = false);
     Pictor(const Pictor&) = delete;
     Pictor& operator=(const Pictor&) = delete;
     virtual ~Pictor() = default;
@@ -41,6 +54,18 @@ public:
     // Keeps one drawing call, written as its name and arguments.
     void Record(std::string inCall) { mCalls.push_back(std::move(inCall)); }
     const std::vector<std::string>& GetRecordedCalls() const { return mCalls; }
+
+    // Whether the surface keeps a picture.
+    bool KeepsPicture() const { return mPicture != nullptr; }
+    // The picture as a standalone SVG document of the painted area given at construction:
+    // rectangles, paths, texts with their font and colour, images as embedded PNG data, each
+    // clip and child frame as a group. Empty for a surface that keeps no picture.
+    RYNUI_API std::string GetSVGDocument() const;
+
+    // Draws inChild, a child of the node being drawn. inContentOffset is the parent's scroll
+    // position when inChild is the content it scrolls (the child then draws in content
+    // coordinates), else (0, 0). For the library's containers.
+    RYNUI_API void DrawChild(ui::UI_Node& inChild, const ryncore::geom::FloatPoint& inContentOffset = {});
 
     // Drawing. Each call is recorded as its name and arguments, resources as their
     // implementations describe themselves ("FillPath(path(rect(2,2,76,15)), brush(0,0,0,1))").
@@ -75,9 +100,15 @@ public:
         const ryncore::geom::FloatPoint& inBaseline, const FontP& inFont, const BrushP& inBrush);
 
 private:
+    friend detail::PictureWriter* detail::PictureOf(Pictor& inPictor);
+
     ryncore::geom::IntRect mPainted;
+    ryncore::geom::IntRect mPictureArea;
     SupplierInterface* mSupplier;
     std::vector<std::string> mCalls;
+    // Shared, so that the destructor can stay inline: the class is not exported, and its
+    // type information has to reach every program that uses it.
+    std::shared_ptr<detail::PictureWriter> mPicture;
 };
 
 } // namespace rynui::pictor
