@@ -10,10 +10,12 @@
 #include "zyl/selection/Junction.h"
 #include "zyl/selection/Manager.h"
 #include "zyl/selection/Node.h"
+#include "zyl/selection/SelectionChangeMessage.h"
 
 #include "rynui/pictor/RecordingSupplier.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -193,6 +195,29 @@ struct TreeViewPair
 
     SupplierPlatformView mView;
     zyl::trackview::TrackView* mTrack;
+};
+
+// Runs its action once, at the first selection change it hears of: a host that rebuilds or
+// empties the tree whenever the selection changes.
+class OnSelectionChange : public zyl::selection::SelectionChangeListener
+{
+public:
+    OnSelectionChange(zyl::selection::Manager& ioManager, std::function<void()> inAction)
+        : mAction(std::move(inAction))
+    {
+        ioManager.GetSelectionChangeNotifier().AddListener(this);
+    }
+
+    void ListenToMessage(const zyl::selection::SelectionChangeMessage&) override
+    {
+        const std::function<void()> action = std::move(mAction);
+        mAction = nullptr;
+        if (action)
+            action();
+    }
+
+private:
+    std::function<void()> mAction;
 };
 
 // The names of the rows from inBegin to inEnd, with each row's cookie: "name@x,y".

@@ -301,7 +301,10 @@ bool BasicMultiColumnList<T>::DoDoubleClick(ryncore::utility::ModifierFlags, con
     if (GetGeometry() == nullptr)
         return false;
     const HierarchyGeometry::iterator row = GetGeometry()->FindEntry(inPoint);
-    if (*row != nullptr && GetEntryGeometry(row)->GetNodeExpansionArea().Contains(inPoint))
+    // A row the factory serves no geometry for has no expansion area.
+    const std::unique_ptr<TreeRowGeometry> rowGeometry =
+        *row != nullptr ? GetEntryGeometry(row) : std::unique_ptr<TreeRowGeometry>();
+    if (rowGeometry != nullptr && rowGeometry->GetNodeExpansionArea().Contains(inPoint))
     {
         ToggleRow(*row);
         return true;

@@ -137,7 +137,7 @@ void TreeControlBase::ExpandNode(HierarchyEntryBase* inEntry, bool inResize)
 {
     if (inEntry == nullptr)
         return;
-    inEntry->SetNodeState(kExpanded);
+    ChangeNodeState(inEntry, kExpanded);
     if (inResize)
         ResizeHierarchy();
 }
@@ -151,13 +151,7 @@ void TreeControlBase::CollapseNode(HierarchyEntryBase* inEntry, bool inResize)
 {
     if (inEntry == nullptr)
         return;
-    // A dynamic entry frees its children as it collapses.
-    if (dynamic_cast<DynamicHierarchyEntry*>(inEntry) != nullptr)
-    {
-        for (const HierarchyEntryPtr& child : inEntry->GetChildren())
-            ForgetEntriesWithin(child.get());
-    }
-    inEntry->SetNodeState(kCollapsed);
+    ChangeNodeState(inEntry, kCollapsed);
     if (inResize)
         ResizeHierarchy();
 }
@@ -234,21 +228,10 @@ void TreeControlBase::BuildHierarchy()
     // Held through the build, so that a new root cannot reuse the old one's address.
     const HierarchyEntryPtr oldRoot = mRootEntry;
     DoBuildHierarchy();
-    if (mRootEntry != oldRoot)
-    {
-        mFocusItem = nullptr;
-        mDragFeedbackItem = nullptr;
-    }
-    else if (mRootEntry != nullptr)
-    {
-        // A build that keeps the root may still have replaced the entries below it.
-        if (!HoldsEntry(*mRootEntry, mFocusItem))
-            mFocusItem = nullptr;
-        if (!HoldsEntry(*mRootEntry, mDragFeedbackItem))
-            mDragFeedbackItem = nullptr;
-    }
-    // The cached iterators walk the old geometry.
-    DropRowCache();
+    // A build that keeps the root may still have replaced the entries below it; a new root
+    // was forgotten as it came. Either way the cached iterators walk the old geometry.
+    const HierarchyEntryBase* root = mRootEntry.get();
+    ForgetEntries([root](const HierarchyEntryBase* inEntry) { return root == nullptr || !HoldsEntry(*root, inEntry); });
     mGeometry = CreateGeometry();
     ResizeHierarchy();
 }
@@ -323,8 +306,7 @@ void TreeControlBase::RemoveEntry(HierarchyEntryBase* inEntry)
 {
     // The root has no parent list to leave.
     RYN_REQUIRE(inEntry != nullptr && inEntry->GetParent() != nullptr);
-    ForgetEntriesWithin(inEntry);
-    DropRowCache();
+    ForgetEntries([inEntry](const HierarchyEntryBase* inItem) { return IsWithin(inItem, inEntry); });
     inEntry->GetParent()->RemoveChild(inEntry);
 }
 
@@ -412,21 +394,16 @@ bool TreeControlBase::DoProcessOnOpenSelected()
 void TreeControlBase::ClearRootEntry()
 {
     SetFocusItem(nullptr, false);
+    const HierarchyEntryBase* root = mRootEntry.get();
+    ForgetEntries([root](const HierarchyEntryBase* inEntry) { return inEntry != root; });
     if (mRootEntry != nullptr)
-    {
-        if (mDragFeedbackItem != mRootEntry.get())
-            mDragFeedbackItem = nullptr;
         mRootEntry->RemoveAllChildren();
-    }
-    DropRowCache();
 }
 
 void TreeControlBase::ResetGeometry()
 {
-    mFocusItem = nullptr;
-    mDragFeedbackItem = nullptr;
+    ForgetEntries([](const HierarchyEntryBase*) { return true; });
     mRootEntry.reset();
-    DropRowCache();
     mGeometry.reset();
 }
 
@@ -462,18 +439,36 @@ HierarchyGeometry::iterator TreeControlBase::FindVisibleRow(const HierarchyEntry
     return found;
 }
 
-void TreeControlBase::ForgetEntriesWithin(const HierarchyEntryBase* inEntry)
+void TreeControlBase::SetRootEntry(const HierarchyEntryPtr& inRoot)
 {
-    if (IsWithin(mFocusItem, inEntry))
-        SetFocusItem(nullptr, false);
-    if (IsWithin(mDragFeedbackItem, inEntry))
-        mDragFeedbackItem = nullptr;
+    if (inRoot == mRootEntry)
+        return;
+    ForgetEntries([](const HierarchyEntryBase*) { return true; });
+    mRootEntry = inRoot;
 }
 
-void TreeControlBase::DropRowCache()
+void TreeControlBase::ForgetEntries(const EntryGoneTest& inGone)
 {
+    if (mFocusItem != nullptr && inGone(mFocusItem))
+        SetFocusItem(nullptr, false);
+    if (mDragFeedbackItem != nullptr && inGone(mDragFeedbackItem))
+        mDragFeedbackItem = nullptr;
     mRowCacheValid = false;
     mRowCache.clear();
+    ++mEntriesGeneration;
+}
+
+void TreeControlBase::ChangeNodeState(HierarchyEntryBase* inEntry, ENodeState inState)
+{
+    // Only entries below inEntry can go; whether they did is told by address afterwards,
+    // from inEntry's children as they are then.
+    const HierarchyEntryBase* focus = mFocusItem != inEntry && IsWithin(mFocusItem, inEntry) ? mFocusItem : nullptr;
+    const HierarchyEntryBase* feedback =
+        mDragFeedbackItem != inEntry && IsWithin(mDragFeedbackItem, inEntry) ? mDragFeedbackItem : nullptr;
+    inEntry->SetNodeState(inState);
+    ForgetEntries([inEntry, focus, feedback](const HierarchyEntryBase* inItem) {
+        return (inItem == focus || inItem == feedback) && !HoldsEntry(*inEntry, inItem);
+    });
 }
 
 void TreeControlBase::RevealRowVertically(FloatRect inRect) const
