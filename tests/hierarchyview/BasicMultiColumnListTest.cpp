@@ -296,6 +296,39 @@ TEST_F(TypedListFixture, ADoubleClickElsewhereHandsTheSelectedItemsInRowOrder)
     EXPECT_EQ(0, clicked);
 }
 
+// A typed list whose factory serves no geometry for the row "r2".
+class HoleyIntList : public IntList
+{
+public:
+    using IntList::IntList;
+
+protected:
+    std::unique_ptr<TreeRowGeometryFactory> CreateRowGeometryFactory() override
+    {
+        return std::make_unique<HoleFactory>(IntList::CreateRowGeometryFactory(), "r2");
+    }
+};
+
+TEST(BasicMultiColumnListTest, ADoubleClickOnARowWithoutGeometryIsAClickOnNoTwisty)
+{
+    TreeViewPair views;
+    HoleyIntList list(views.mTrack);
+    list.InsertColumn(kNameAttribute, 100.0f, 15.0f, u"Name", CompareFxnPtr());
+    list.SetDefaultCellTextFxn(Named("r"));
+    list.Init();
+    for (int item : {1, 2, 3})
+        list.AddItem(item, 0, nullptr, nullptr);
+    int clicked = -1;
+    list.SetDoubleClickFxn([&clicked](const std::vector<int>&, int inClicked) {
+        clicked = inClicked;
+        return true;
+    });
+
+    // Where r2's twisty would be.
+    EXPECT_TRUE(list.DoDoubleClick(0, FloatPoint(8.0f, 27.0f)));
+    EXPECT_EQ(2, clicked);
+}
+
 class FixedTracker : public zyl::trackview::Tracker
 {
 public:

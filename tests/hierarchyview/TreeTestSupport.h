@@ -183,6 +183,27 @@ private:
     bool mFlat;
 };
 
+// A host's row factory that serves no geometry for the rows named mHole (its callers treat
+// such a row as empty), and the other rows as mServer does.
+class HoleFactory : public TreeRowGeometryFactory
+{
+public:
+    HoleFactory(std::unique_ptr<TreeRowGeometryFactory> inServer, std::string inHole)
+        : mServer(std::move(inServer)), mHole(std::move(inHole))
+    {
+    }
+
+    std::unique_ptr<TreeRowGeometry> ServeRowGeometry(
+        const HierarchyEntryBase* inEntry, const FloatPoint& inOrigin) override
+    {
+        return NameOf(inEntry) == mHole ? nullptr : mServer->ServeRowGeometry(inEntry, inOrigin);
+    }
+
+private:
+    std::unique_ptr<TreeRowGeometryFactory> mServer;
+    std::string mHole;
+};
+
 // A platform view with a supplier, owning a track view (no centring, scale fixed at 1).
 struct TreeViewPair
 {
