@@ -329,6 +329,55 @@ TEST(BasicMultiColumnListTest, ADoubleClickOnARowWithoutGeometryIsAClickOnNoTwis
     EXPECT_EQ(2, clicked);
 }
 
+// The items of all rows, collapsed or not, in row order.
+std::vector<int> DeepItems(const IntList& inList)
+{
+    std::vector<int> items;
+    for (auto row = inList.GetGeometry()->beginDeep(); row != inList.GetGeometry()->endDeep(); ++row)
+    {
+        if (const auto* node = dynamic_cast<const IntList::Row*>(*row))
+            items.push_back(node->GetItem());
+    }
+    return items;
+}
+
+TEST(BasicMultiColumnListTest, ItemsAddedAtOnceEndAsTheyWouldOneAtATime)
+{
+    // (item, parent item); names are the tens, so that ties show the order of additions.
+    const std::vector<std::pair<int, int>> additions = {{10, 0}, {11, 0}, {20, 0}, {12, 10}, {13, 10}, {21, 10},
+        {22, 11}, {14, 12}, {15, 12}, {23, 0}, {16, 99}};
+    for (const bool sorted : {false, true})
+    {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        TreeViewPair singleViews;
+        TreeViewPair atOnceViews;
+        IntList single(singleViews.mTrack);
+        IntList atOnce(atOnceViews.mTrack);
+        for (IntList* list : {&single, &atOnce})
+        {
+            list->InsertColumn(kNameAttribute, 100.0f, 15.0f, u"Name", CompareFxnPtr());
+            list->SetDefaultCellTextFxn([](int inItem, std::uint32_t, ryncore::UTF16String& ioText) {
+                ioText = ryncore::utility::UTF8to16(std::to_string(inItem / 10));
+            });
+            list->Init();
+            if (sorted)
+                list->SetSortColumn(0);
+        }
+        for (const auto& addition : additions)
+            single.AddItem(addition.first, addition.second, nullptr, nullptr);
+        const std::string empty = Text(atOnceViews.mTrack->DataSize());
+        atOnce.AddItemsAtOnce([&] {
+            for (const auto& addition : additions)
+                atOnce.AddItem(addition.first, addition.second, nullptr, nullptr);
+            // Nothing is laid out meanwhile.
+            EXPECT_EQ(empty, Text(atOnceViews.mTrack->DataSize()));
+        });
+
+        EXPECT_EQ(DeepItems(single), DeepItems(atOnce));
+        EXPECT_EQ(Text(singleViews.mTrack->DataSize()), Text(atOnceViews.mTrack->DataSize()));
+    }
+}
+
 class FixedTracker : public zyl::trackview::Tracker
 {
 public:
