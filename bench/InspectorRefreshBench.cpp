@@ -1,7 +1,8 @@
 // The node inspector's Refresh lists a snapshot of the workspace's node tree: it should grow
 // linearly with the nodes, as building the same node tree does (the baseline). Both run over
-// the same shapes: "flat", every node a child of the workspace, and "panels", the workspace
-// holding containers of nine nodes each.
+// the same shapes: "flat" (0), every node a child of the workspace, and "panels" (1), the
+// workspace holding containers of nine nodes each; shape 2 is the panels listed while the
+// list is sorted by its first column, as after a click on its title.
 
 #include "zyl/sharedui/NodeSpyColList.h"
 #include "zyl/sharedui/ViewDebuggerTab.h"
@@ -31,7 +32,8 @@ private:
 enum Shape : std::int64_t
 {
     kFlat = 0,
-    kPanels = 1
+    kPanels = 1,
+    kSortedPanels = 2
 };
 
 // inNodes nodes below ioRoot in the given shape.
@@ -40,14 +42,14 @@ void AddNodes(rynui::ui::UI_Container& ioRoot, std::int64_t inNodes, std::int64_
     rynui::ui::UI_Container* panel = nullptr;
     for (std::int64_t node = 0; node < inNodes; ++node)
     {
-        if (inShape == kPanels && node % 10 == 0)
+        if (inShape != kFlat && node % 10 == 0)
         {
             const boost::intrusive_ptr<rynui::ui::UI_Container> container(new rynui::ui::UI_Container);
             ioRoot.ChildPushBack(container);
             panel = container.get();
             continue;
         }
-        rynui::ui::UI_Container& parent = inShape == kPanels ? *panel : ioRoot;
+        rynui::ui::UI_Container& parent = inShape != kFlat ? *panel : ioRoot;
         parent.ChildPushBack(rynui::ui::UI_NodeP(new rynui::ui::UI_Node));
     }
 }
@@ -79,6 +81,8 @@ void BM_InspectorRefresh(benchmark::State& ioState)
     tab->UI_SetLocalRectF(ryncore::geom::FloatRect(0.0f, 0.0f, 1000.0f, 600.0f));
     AddNodes(*workspace, ioState.range(0), ioState.range(1));
     zyl::sharedui::NodeSpyColList& list = ListOf(*tab);
+    if (ioState.range(1) == kSortedPanels)
+        list.SetSortColumn(0);
     for (auto _ : ioState)
         list.Refresh();
     ioState.SetComplexityN(ioState.range(0));
@@ -86,7 +90,7 @@ void BM_InspectorRefresh(benchmark::State& ioState)
 
 void Sizes(benchmark::internal::Benchmark* ioBenchmark)
 {
-    for (std::int64_t shape : {kFlat, kPanels})
+    for (std::int64_t shape : {kFlat, kPanels, kSortedPanels})
     {
         for (std::int64_t nodes : {1000, 4000, 16000})
             ioBenchmark->Args({nodes, shape});
