@@ -12,6 +12,9 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <vector>
+
 namespace zyl::hierarchyview {
 
 using ryncore::geom::FloatPoint;
@@ -36,18 +39,63 @@ bool IsWithin(const HierarchyEntryBase* inEntry, const HierarchyEntryBase* inAnc
 }
 
 // Whether inEntry is one of the entries of inRoot's tree, found by address alone: inEntry
-// may already be freed, so it is never read.
+// may already be freed, so it is never read. Iterative, for trees of any depth.
 bool HoldsEntry(const HierarchyEntryBase& inRoot, const HierarchyEntryBase* inEntry)
 {
-    if (&inRoot == inEntry)
-        return true;
-    for (const HierarchyEntryPtr& child : inRoot.GetChildren())
+    std::vector<const HierarchyEntryBase*> pending{&inRoot};
+    while (!pending.empty())
     {
-        if (HoldsEntry(*child, inEntry))
+        const HierarchyEntryBase* entry = pending.back();
+        pending.pop_back();
+        if (entry == inEntry)
             return true;
+        for (const HierarchyEntryPtr& child : entry->GetChildren())
+            pending.push_back(child.get());
     }
     return false;
 }
+
+// Where a live entry the control points at stands below a top entry before a change, so
+// that afterwards it can be told still there or gone without being read: the path to it is
+// checked from the top down, each step in the child list of the one above it, so that only
+// entries still in the tree are ever read, and no more than that path costs.
+class PlaceBelow
+{
+public:
+    PlaceBelow(const HierarchyEntryBase* inTop, const HierarchyEntryBase* inEntry) : mEntry(inEntry)
+    {
+        const HierarchyEntryBase* entry = inEntry;
+        for (; entry != nullptr && entry != inTop; entry = entry->GetParent())
+            mPath.push_back(entry);
+        mWithin = entry != nullptr;
+        std::reverse(mPath.begin(), mPath.end());
+    }
+
+    // Whether inEntry, compared by address, is the entry placed and is no longer at or below
+    // inTop, or never was.
+    bool Gone(const HierarchyEntryBase& inTop, const HierarchyEntryBase* inEntry) const
+    {
+        if (inEntry != mEntry)
+            return false;
+        if (!mWithin)
+            return true;
+        const HierarchyEntryBase* parent = &inTop;
+        for (const HierarchyEntryBase* step : mPath)
+        {
+            const HierarchyEntryList& children = parent->GetChildren();
+            const auto listed = [step](const HierarchyEntryPtr& inChild) { return inChild.get() == step; };
+            if (std::none_of(children.begin(), children.end(), listed))
+                return true;
+            parent = step;
+        }
+        return false;
+    }
+
+private:
+    const HierarchyEntryBase* mEntry;
+    std::vector<const HierarchyEntryBase*> mPath;
+    bool mWithin;
+};
 
 } // namespace
 
@@ -228,8 +276,9 @@ void TreeControlBase::BuildHierarchy()
     // Held through the build, so that a new root cannot reuse the old one's address.
     const HierarchyEntryPtr oldRoot = mRootEntry;
     DoBuildHierarchy();
-    // A build that keeps the root may still have replaced the entries below it; a new root
-    // was forgotten as it came. Either way the cached iterators walk the old geometry.
+    // A build that keeps the root may still have replaced the entries below it, even before
+    // it began; a new root was forgotten as it came. Either way the cached iterators walk
+    // the old geometry.
     const HierarchyEntryBase* root = mRootEntry.get();
     ForgetEntries([root](const HierarchyEntryBase* inEntry) { return root == nullptr || !HoldsEntry(*root, inEntry); });
     mGeometry = CreateGeometry();
@@ -460,14 +509,15 @@ void TreeControlBase::ForgetEntries(const EntryGoneTest& inGone)
 
 void TreeControlBase::ChangeNodeState(HierarchyEntryBase* inEntry, ENodeState inState)
 {
-    // Only entries below inEntry can go; whether they did is told by address afterwards,
-    // from inEntry's children as they are then.
-    const HierarchyEntryBase* focus = mFocusItem != inEntry && IsWithin(mFocusItem, inEntry) ? mFocusItem : nullptr;
-    const HierarchyEntryBase* feedback =
-        mDragFeedbackItem != inEntry && IsWithin(mDragFeedbackItem, inEntry) ? mDragFeedbackItem : nullptr;
+    // Only entries below inEntry can go.
+    const auto below = [inEntry](HierarchyEntryBase* inItem) {
+        return inItem != inEntry && IsWithin(inItem, inEntry) ? inItem : nullptr;
+    };
+    const PlaceBelow focus(inEntry, below(mFocusItem));
+    const PlaceBelow feedback(inEntry, below(mDragFeedbackItem));
     inEntry->SetNodeState(inState);
-    ForgetEntries([inEntry, focus, feedback](const HierarchyEntryBase* inItem) {
-        return (inItem == focus || inItem == feedback) && !HoldsEntry(*inEntry, inItem);
+    ForgetEntries([inEntry, &focus, &feedback](const HierarchyEntryBase* inItem) {
+        return focus.Gone(*inEntry, inItem) || feedback.Gone(*inEntry, inItem);
     });
 }
 
