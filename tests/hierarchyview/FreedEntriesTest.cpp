@@ -133,13 +133,14 @@ TEST_F(FreedEntriesTest, ReExpandingAnOpenDynamicEntryForgetsTheFocusOnItsOldChi
     EXPECT_EQ(Focus(), "r2");
 }
 
-TEST_F(FreedEntriesTest, AFocusOnAChildThatSurvivesTheExpansionStays)
+TEST_F(FreedEntriesTest, AFocusThatSurvivesTheExpansionStays)
 {
-    // d keeps its children when it collapses again and opens; a plain entry's re-expansion
-    // frees nothing.
-    Click(Label(3));
+    // r1's re-expansion keeps its child d, and d's own re-expansion frees only what lies
+    // below it.
+    Click(Label(mDynamic));
     mTree.ExpandAll();
-    EXPECT_EQ(Focus(), "r3");
+    EXPECT_EQ(Focus(), "d");
+    EXPECT_EQ(mChildrenDestroyed, 0);
 }
 
 // A selection listener that empties the tree frees the rows a click, a key move or a
