@@ -1,6 +1,5 @@
 #include "zyl/hierarchyview/TreeControlBase.h"
 
-#include "zyl/hierarchyview/DynamicHierarchyEntry.h"
 #include "zyl/hierarchyview/HierarchyArrowTracker.h"
 #include "zyl/hierarchyview/RowDrawing.h"
 #include "zyl/hierarchyview/TreeGeometry.h"
