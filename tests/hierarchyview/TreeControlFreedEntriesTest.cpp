@@ -174,6 +174,17 @@ TEST_F(FreedEntriesTest, ASelectionListenerThatEmptiesTheTreeStopsTheActionThatT
     }
 }
 
+TEST_F(FreedEntriesTest, ASelectionListenerThatOnlyExpandsLetsTheKeyMoveFinish)
+{
+    Preselect({2}, 2);
+    // A host that opens each entry as it is selected: nothing is freed.
+    const OnSelectionChange open(*mTree.mManager, [this] { mTree.ExpandNode(Row(3), true); });
+
+    EXPECT_TRUE(KeyDown(kDown));
+    EXPECT_EQ(Selected(), "r3");
+    EXPECT_EQ(Focus(), "r3");
+}
+
 // A control that puts a new root in place of the old one outside a build.
 class RootSwapTree : public ClickTree
 {

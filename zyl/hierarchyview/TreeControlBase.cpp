@@ -514,7 +514,16 @@ void TreeControlBase::ChangeNodeState(HierarchyEntryBase* inEntry, ENodeState in
     };
     const PlaceBelow focus(inEntry, below(mFocusItem));
     const PlaceBelow feedback(inEntry, below(mDragFeedbackItem));
+    const bool hadChildren = !inEntry->GetChildren().empty();
+    const std::uint32_t stamp = inEntry->GetChildListStamp();
     inEntry->SetNodeState(inState);
+    // Only a child list that let go of entries may have freed some; otherwise the rows just
+    // moved, and whoever holds entries keeps them.
+    if (!hadChildren || inEntry->GetChildListStamp() == stamp)
+    {
+        InvalidateNodeCache();
+        return;
+    }
     ForgetEntries([inEntry, &focus, &feedback](const HierarchyEntryBase* inItem) {
         return focus.Gone(*inEntry, inItem) || feedback.Gone(*inEntry, inItem);
     });

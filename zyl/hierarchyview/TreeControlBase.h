@@ -170,8 +170,9 @@ public:
 
     HierarchyEntryBase* GetFocusItem() const { return mFocusItem; }
     // Changes whenever entries of the control may have been freed (a rebuild, a removal, a
-    // collapse or expansion): whoever keeps entries or rows across a call that may reach a
-    // listener compares it before using them again.
+    // cleared root, an entry whose expansion or collapse let go of its children): whoever
+    // keeps entries or rows across a call that may reach a listener compares it before
+    // using them again.
     std::uint32_t GetEntriesGeneration() const { return mEntriesGeneration; }
 
     // The control's font, made on first use (none while the view has no draw supplier).
