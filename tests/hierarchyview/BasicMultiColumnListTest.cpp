@@ -296,6 +296,88 @@ TEST_F(TypedListFixture, ADoubleClickElsewhereHandsTheSelectedItemsInRowOrder)
     EXPECT_EQ(0, clicked);
 }
 
+// A typed list whose factory serves no geometry for the row "r2".
+class HoleyIntList : public IntList
+{
+public:
+    using IntList::IntList;
+
+protected:
+    std::unique_ptr<TreeRowGeometryFactory> CreateRowGeometryFactory() override
+    {
+        return std::make_unique<HoleFactory>(IntList::CreateRowGeometryFactory(), "r2");
+    }
+};
+
+TEST(BasicMultiColumnListTest, ADoubleClickOnARowWithoutGeometryIsAClickOnNoTwisty)
+{
+    TreeViewPair views;
+    HoleyIntList list(views.mTrack);
+    list.InsertColumn(kNameAttribute, 100.0f, 15.0f, u"Name", CompareFxnPtr());
+    list.SetDefaultCellTextFxn(Named("r"));
+    list.Init();
+    for (int item : {1, 2, 3})
+        list.AddItem(item, 0, nullptr, nullptr);
+    int clicked = -1;
+    list.SetDoubleClickFxn([&clicked](const std::vector<int>&, int inClicked) {
+        clicked = inClicked;
+        return true;
+    });
+
+    // Where r2's twisty would be.
+    EXPECT_TRUE(list.DoDoubleClick(0, FloatPoint(8.0f, 27.0f)));
+    EXPECT_EQ(2, clicked);
+}
+
+// The items of all rows, collapsed or not, in row order.
+std::vector<int> DeepItems(const IntList& inList)
+{
+    std::vector<int> items;
+    for (auto row = inList.GetGeometry()->beginDeep(); row != inList.GetGeometry()->endDeep(); ++row)
+    {
+        if (const auto* node = dynamic_cast<const IntList::Row*>(*row))
+            items.push_back(node->GetItem());
+    }
+    return items;
+}
+
+TEST(BasicMultiColumnListTest, ItemsAddedAtOnceEndAsTheyWouldOneAtATime)
+{
+    // (item, parent item); names are the tens, so that ties show the order of additions.
+    const std::vector<std::pair<int, int>> additions = {{10, 0}, {11, 0}, {20, 0}, {12, 10}, {13, 10}, {21, 10},
+        {22, 11}, {14, 12}, {15, 12}, {23, 0}, {16, 99}};
+    for (const bool sorted : {false, true})
+    {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        TreeViewPair singleViews;
+        TreeViewPair atOnceViews;
+        IntList single(singleViews.mTrack);
+        IntList atOnce(atOnceViews.mTrack);
+        for (IntList* list : {&single, &atOnce})
+        {
+            list->InsertColumn(kNameAttribute, 100.0f, 15.0f, u"Name", CompareFxnPtr());
+            list->SetDefaultCellTextFxn([](int inItem, std::uint32_t, ryncore::UTF16String& ioText) {
+                ioText = ryncore::utility::UTF8to16(std::to_string(inItem / 10));
+            });
+            list->Init();
+            if (sorted)
+                list->SetSortColumn(0);
+        }
+        for (const auto& addition : additions)
+            single.AddItem(addition.first, addition.second, nullptr, nullptr);
+        const std::string empty = Text(atOnceViews.mTrack->DataSize());
+        atOnce.AddItemsAtOnce([&] {
+            for (const auto& addition : additions)
+                atOnce.AddItem(addition.first, addition.second, nullptr, nullptr);
+            // Nothing is laid out meanwhile.
+            EXPECT_EQ(empty, Text(atOnceViews.mTrack->DataSize()));
+        });
+
+        EXPECT_EQ(DeepItems(single), DeepItems(atOnce));
+        EXPECT_EQ(Text(singleViews.mTrack->DataSize()), Text(atOnceViews.mTrack->DataSize()));
+    }
+}
+
 class FixedTracker : public zyl::trackview::Tracker
 {
 public:

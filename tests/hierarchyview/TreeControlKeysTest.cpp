@@ -44,29 +44,6 @@ public:
     bool mCollapseDeselects = false;
 };
 
-// Runs its action once, at the first selection change it hears of: a host that rebuilds the
-// tree whenever the selection changes.
-class OnSelectionChange : public zyl::selection::SelectionChangeListener
-{
-public:
-    OnSelectionChange(zyl::selection::Manager& ioManager, std::function<void()> inAction)
-        : mAction(std::move(inAction))
-    {
-        ioManager.GetSelectionChangeNotifier().AddListener(this);
-    }
-
-    void ListenToMessage(const zyl::selection::SelectionChangeMessage&) override
-    {
-        const std::function<void()> action = std::move(mAction);
-        mAction = nullptr;
-        if (action)
-            action();
-    }
-
-private:
-    std::function<void()> mAction;
-};
-
 KeyboardEvent KeyDown(std::int16_t inCode)
 {
     return KeyboardEvent(KeyboardEvent::kKeyDown, rynui::ui::KeyboardCode(), 0, false, inCode);

@@ -4,6 +4,8 @@
 #include "zyl/hierarchyview/MultiColumnHeaderView.h"
 #include "zyl/hierarchyview/TreeListGeometry.h"
 
+#include "rynui/pictor/Pictor.h"
+
 #include <boost/make_shared.hpp>
 
 #include <gtest/gtest.h>
@@ -377,6 +379,42 @@ TEST_F(TreeListFixture, TextRectanglesFollowTheTextUpToTheColumnLessFive)
     EXPECT_EQ(Text(rowRect), Text(mList.GetTextBoundingRect(*row, *alpha, 2)));
 }
 
+// A list whose factory serves no geometry for the row "be".
+class HoleyTreeList : public OpenTreeList
+{
+public:
+    using OpenTreeList::OpenTreeList;
+
+protected:
+    std::unique_ptr<TreeRowGeometryFactory> CreateRowGeometryFactory() override
+    {
+        return std::make_unique<HoleFactory>(OpenTreeList::CreateRowGeometryFactory(), "be");
+    }
+};
+
+TEST(TreeListControlBaseTest, ARowWithoutGeometryIsMeasuredAsEmpty)
+{
+    TreeViewPair views;
+    HoleyTreeList list(views.mTrack, true, true, true);
+    HierarchyEntryPtr root(new SelectableEntry("root", nullptr));
+    AddSelectable(*root, "alpha");
+    HierarchyEntryBase* hole = AddSelectable(*root, "be");
+    list.mNextRoot = root;
+    list.InsertColumn(1, 100.0f, 0.0f, nullptr, CompareFxnPtr());
+    list.InsertColumn(2, 100.0f, 0.0f, nullptr, CompareFxnPtr());
+    list.BuildHierarchy();
+    const HierarchyGeometry::iterator alpha = std::next(list.GetGeometry()->begin());
+    const float iconRight = list.GetEntryGeometry(alpha)->GetIconRect().Right();
+    HierarchyGeometry::iterator holeRow = alpha;
+    ++holeRow;
+    ASSERT_EQ(hole, *holeRow);
+
+    EXPECT_EQ(Text(FloatRect()), Text(list.GetTextBoundingRect(holeRow, 1)));
+    // Only "alpha" (33 wide) is measured: 33 + 1 + the icon's right edge + 8.
+    list.SizeColumnToMaxStringLength(0);
+    EXPECT_EQ(std::floor(33.0f + 1.0f + iconRight + 8.0f + 0.5f), list.GetColumnWidth(0));
+}
+
 TEST_F(TreeListFixture, TheGeometryIsATreeListOverTheColumns)
 {
     AddColumns({100.0f, 20.0f});
@@ -403,6 +441,33 @@ TEST(TreeListControlBaseTest, AListenerMayOutliveTheList)
         EXPECT_TRUE(listener.IsAttachedTo(list.GetColumnStateChangedNoter()));
     }
     EXPECT_EQ(Log{"Column 0,0"}, log);
+}
+
+TEST(TreeListControlBaseTest, AHeaderForgetsItsListWhenTheListGoes)
+{
+    TreeViewPair headerViews;
+    headerViews.mView.mVisibleSize = FloatPoint(400.0f, 20.0f);
+    std::unique_ptr<zyl::trackview::Overlay> owned = std::make_unique<MultiColumnHeaderView>(headerViews.mTrack, true);
+    auto* header = static_cast<MultiColumnHeaderView*>(owned.get());
+    headerViews.mTrack->InstallOverlay(owned, true);
+    {
+        TreeViewPair listViews;
+        TestTreeList list(listViews.mTrack, true);
+        list.InsertColumn(1, 100.0f, 0.0f, nullptr, CompareFxnPtr());
+        header->SetMultiColumnView(&list);
+        list.GetColumnStateChangedNoter()->AddListener(header);
+        ASSERT_EQ(&list, header->GetMultiColumnView());
+    }
+    EXPECT_EQ(nullptr, header->GetMultiColumnView());
+
+    // The host keeps the header's view: resizing, painting and clicking it reach no list.
+    headerViews.mView.mVisibleSize = FloatPoint(300.0f, 20.0f);
+    headerViews.mTrack->ViewPortResized();
+    rynui::pictor::RecordingSupplier supplier;
+    rynui::pictor::Pictor pictor({}, &supplier);
+    header->DoImageRect(FloatRect(0.0f, 0.0f, 300.0f, 20.0f), pictor);
+    EXPECT_FALSE(header->DoDoubleClick(0, FloatPoint(98.0f, 5.0f)));
+    header->HandleClickInColumn(0);
 }
 
 // A header over a tree list of four columns 100 wide, as the multi-column tree list pairs them.

@@ -10,10 +10,12 @@
 #include "zyl/selection/Junction.h"
 #include "zyl/selection/Manager.h"
 #include "zyl/selection/Node.h"
+#include "zyl/selection/SelectionChangeMessage.h"
 
 #include "rynui/pictor/RecordingSupplier.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -181,6 +183,27 @@ private:
     bool mFlat;
 };
 
+// A host's row factory that serves no geometry for the rows named mHole (its callers treat
+// such a row as empty), and the other rows as mServer does.
+class HoleFactory : public TreeRowGeometryFactory
+{
+public:
+    HoleFactory(std::unique_ptr<TreeRowGeometryFactory> inServer, std::string inHole)
+        : mServer(std::move(inServer)), mHole(std::move(inHole))
+    {
+    }
+
+    std::unique_ptr<TreeRowGeometry> ServeRowGeometry(
+        const HierarchyEntryBase* inEntry, const FloatPoint& inOrigin) override
+    {
+        return NameOf(inEntry) == mHole ? nullptr : mServer->ServeRowGeometry(inEntry, inOrigin);
+    }
+
+private:
+    std::unique_ptr<TreeRowGeometryFactory> mServer;
+    std::string mHole;
+};
+
 // A platform view with a supplier, owning a track view (no centring, scale fixed at 1).
 struct TreeViewPair
 {
@@ -193,6 +216,29 @@ struct TreeViewPair
 
     SupplierPlatformView mView;
     zyl::trackview::TrackView* mTrack;
+};
+
+// Runs its action once, at the first selection change it hears of: a host that rebuilds or
+// empties the tree whenever the selection changes.
+class OnSelectionChange : public zyl::selection::SelectionChangeListener
+{
+public:
+    OnSelectionChange(zyl::selection::Manager& ioManager, std::function<void()> inAction)
+        : mAction(std::move(inAction))
+    {
+        ioManager.GetSelectionChangeNotifier().AddListener(this);
+    }
+
+    void ListenToMessage(const zyl::selection::SelectionChangeMessage&) override
+    {
+        const std::function<void()> action = std::move(mAction);
+        mAction = nullptr;
+        if (action)
+            action();
+    }
+
+private:
+    std::function<void()> mAction;
 };
 
 // The names of the rows from inBegin to inEnd, with each row's cookie: "name@x,y".

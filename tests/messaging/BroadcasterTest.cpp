@@ -253,6 +253,36 @@ TEST_F(BroadcastTest, DestroyingABroadcasterDetachesItsListenersWithoutCallingTh
     // The fixture destroys the listener last: it must not reach back to the first broadcaster.
 }
 
+// Notes each broadcaster that goes while it listens, and whether it was still attached then.
+class GoneRecorder : public Listener<const Note&>
+{
+public:
+    void ListenToMessage(const Note&) override {}
+
+    std::vector<std::pair<const NoteBroadcaster*, bool>> mGone;
+
+protected:
+    void BroadcasterDestroyed(const NoteBroadcaster* inBroadcaster) override
+    {
+        mGone.emplace_back(inBroadcaster, IsAttachedTo(inBroadcaster));
+    }
+};
+
+TEST(BroadcasterTest, ADestroyedBroadcasterTellsEachListenerAfterDetachingIt)
+{
+    GoneRecorder listener;
+    NoteBroadcaster kept;
+    kept.AddListener(&listener);
+    const NoteBroadcaster* gone = nullptr;
+    {
+        NoteBroadcaster going;
+        going.AddListener(&listener);
+        gone = &going;
+    }
+    EXPECT_EQ((std::vector<std::pair<const NoteBroadcaster*, bool>>{{gone, false}}), listener.mGone);
+    EXPECT_TRUE(listener.IsAttachedTo(&kept));
+}
+
 TEST_F(BroadcastTest, DestroyingAListenerDetachesItFromEveryBroadcaster)
 {
     NoteBroadcaster second;

@@ -162,10 +162,24 @@ TEST_F(ViewDebuggerTabFixture, TheHeaderTakesTheTopAndTheListTheRest)
     EXPECT_EQ(FloatRect(0.0f, 0.0f, 500.0f, 20.0f), mParts.headerScroll->UI_GetLocalRectF());
     EXPECT_EQ(FloatRect(0.0f, 20.0f, 500.0f, 280.0f), mParts.listScroll->UI_GetLocalRectF());
 
+    // The children lie in the tab's own coordinates, wherever the tab stands.
     mTab->UI_SetLocalRectF(FloatRect(10.0f, 30.0f, 200.0f, 10.0f));
+    EXPECT_EQ(FloatRect(0.0f, 0.0f, 200.0f, 20.0f), mParts.headerScroll->UI_GetLocalRectF());
+    EXPECT_EQ(FloatRect(0.0f, 20.0f, 200.0f, 0.0f), mParts.listScroll->UI_GetLocalRectF());
 
-    EXPECT_EQ(FloatRect(10.0f, 30.0f, 200.0f, 20.0f), mParts.headerScroll->UI_GetLocalRectF());
-    EXPECT_EQ(FloatRect(10.0f, 20.0f, 200.0f, 0.0f), mParts.listScroll->UI_GetLocalRectF());
+    mTab->UI_SetLocalRectF(FloatRect(40.0f, 5.0f, 200.0f, 10.0f));
+    EXPECT_EQ(FloatRect(0.0f, 0.0f, 200.0f, 20.0f), mParts.headerScroll->UI_GetLocalRectF());
+}
+
+TEST(ViewDebuggerTabTest, ATabPlacedAwayFromItsParentsOriginLaysOutInsideItself)
+{
+    boost::intrusive_ptr<DrawingWorkspace> workspace(new DrawingWorkspace);
+    boost::intrusive_ptr<ViewDebuggerTab> tab(new ViewDebuggerTab(workspace.get(), nullptr, u"Spy"));
+    tab->UI_SetLocalRectF(FloatRect(10.0f, 5.0f, 500.0f, 300.0f));
+    const PanelParts parts(*tab);
+
+    EXPECT_EQ(FloatRect(0.0f, 0.0f, 500.0f, 20.0f), parts.headerScroll->UI_GetLocalRectF());
+    EXPECT_EQ(FloatRect(0.0f, 20.0f, 500.0f, 280.0f), parts.listScroll->UI_GetLocalRectF());
 }
 
 TEST_F(ViewDebuggerTabFixture, RefreshListsTheNodeTreeDepthFirstAndReplacesTheLastSnapshot)

@@ -8,6 +8,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace rynui::ui {
@@ -59,6 +60,13 @@ public:
     // the current default icon; the row takes its place in the current sort order. Nothing
     // is added when inParentItem has no row. An item added again is found at its newest row.
     void AddItem(const T& inItem, const T& inParentItem, const CellTextFxnPtr& inCellText, const ImageP& inIcon);
+    // Runs inAddItems (a callable without arguments that only adds items), whose AddItem
+    // calls lay out and sort nothing: the rows are laid out once at the end, and each
+    // uppermost parent that got rows is sorted once with its subtree, so that n additions
+    // cost n steps, not n squared. Where the rows share one sort axis, as the list's own
+    // sorts leave them, they end in the order that one AddItem at a time gives.
+    template <class AddItems>
+    void AddItemsAtOnce(AddItems inAddItems);
     // The item of the visible row under inPoint; T () when there is none.
     T GetItemAtPoint(const ryncore::geom::FloatPoint& inPoint) const;
 
@@ -116,6 +124,8 @@ private:
     std::vector<T> SelectedVisibleItems();
 
     std::shared_ptr<detail::MultiColumnListLookup<T>> mLookup;
+    // While AddItemsAtOnce runs: the parents of the rows added, to sort at its end.
+    std::vector<HierarchyEntryBase*>* mParentsToSort = nullptr;
     CompareFxnPtr mRowCompare;
     CellTextFxnPtr mDefaultCellText;
     boost::shared_ptr<IconFxn> mIconFxn;
@@ -246,10 +256,50 @@ void BasicMultiColumnList<T>::AddItem(
     if (parent == nullptr)
         return;
     const CellTextFxnPtr& cellText = inCellText != nullptr ? inCellText : mDefaultCellText;
-    HierarchyEntryPtr row(new Row(this, parent, inItem, cellText, inIcon != nullptr ? inIcon : GetDefaultIcon()));
+    const boost::intrusive_ptr<Row> row(new Row(this, parent, inItem, cellText, inIcon != nullptr ? inIcon : GetDefaultIcon()));
+    if (mParentsToSort != nullptr)
+    {
+        // The axis the parent's resort would have given the row, so that its own children
+        // are placed as they would have been.
+        if (const auto* sorted = dynamic_cast<const HierarchyEntry*>(parent))
+            row->TakeSortAxisOf(*sorted);
+        parent->AddChild(row, false);
+        mParentsToSort->push_back(parent);
+        return;
+    }
     parent->AddChild(row, false);
     ResizeHierarchy();
     parent->ResortChildren();
+}
+
+template <class T>
+template <class AddItems>
+void BasicMultiColumnList<T>::AddItemsAtOnce(AddItems inAddItems)
+{
+    std::vector<HierarchyEntryBase*> parents;
+    mParentsToSort = &parents;
+    struct Reset
+    {
+        std::vector<HierarchyEntryBase*>*& parents;
+        ~Reset() { parents = nullptr; }
+    } reset{mParentsToSort};
+    inAddItems();
+    mParentsToSort = nullptr;
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    const auto listed = [&parents](const HierarchyEntryBase* inEntry) {
+        return std::binary_search(parents.begin(), parents.end(), inEntry);
+    };
+    // A resort sorts the whole subtree: only the uppermost parents need one.
+    for (HierarchyEntryBase* parent : parents)
+    {
+        const HierarchyEntryBase* above = parent->GetParent();
+        while (above != nullptr && !listed(above))
+            above = above->GetParent();
+        if (above == nullptr)
+            parent->ResortChildren();
+    }
+    ResizeHierarchy();
 }
 
 template <class T>
@@ -301,7 +351,10 @@ bool BasicMultiColumnList<T>::DoDoubleClick(ryncore::utility::ModifierFlags, con
     if (GetGeometry() == nullptr)
         return false;
     const HierarchyGeometry::iterator row = GetGeometry()->FindEntry(inPoint);
-    if (*row != nullptr && GetEntryGeometry(row)->GetNodeExpansionArea().Contains(inPoint))
+    // A row the factory serves no geometry for has no expansion area.
+    const std::unique_ptr<TreeRowGeometry> rowGeometry =
+        *row != nullptr ? GetEntryGeometry(row) : std::unique_ptr<TreeRowGeometry>();
+    if (rowGeometry != nullptr && rowGeometry->GetNodeExpansionArea().Contains(inPoint))
     {
         ToggleRow(*row);
         return true;

@@ -224,10 +224,12 @@ void HierarchyArrowTracker::SelectHierarchyRange(const HierarchyGeometry::iterat
     HierarchyEntryVector range;
     for (std::size_t index = first; index <= last; ++index)
         range.push_back(*rows[index]);
+    const std::uint32_t generation = mControl->GetEntriesGeneration();
     mControl->DeselectAll();
     mControl->SetFocusItem(nullptr, true);
-    // A listener that rebuilt the control on the deselection took the listed rows with it.
-    if (mControl->GetGeometry() != geometry)
+    // A listener that rebuilt or emptied the control on the deselection took the listed
+    // rows with it.
+    if (mControl->GetEntriesGeneration() != generation)
         return;
     mControl->SetFocusItem(clicked, true);
     mControl->ToggleEntrySelectionState(range);

@@ -16,7 +16,10 @@ using ryncore::utility::ModifierFlags;
 
 HierarchyDragSelectTracker::HierarchyDragSelectTracker(
     trackview::TrackView* inView, TreeControlBase* inControl, HierarchyGeometry* inGeometry)
-    : Tracker(inView, true, true), mGeometry(inGeometry), mControl(inControl)
+    : Tracker(inView, true, true)
+    , mGeometry(inGeometry)
+    , mControl(inControl)
+    , mEntriesGeneration(inControl->GetEntriesGeneration())
 {
 }
 
@@ -84,9 +87,10 @@ void HierarchyDragSelectTracker::EndTracking(ModifierFlags inModifiers, const Fl
 HierarchyGeometry* HierarchyDragSelectTracker::CurrentGeometry()
 {
     HierarchyGeometry* geometry = mControl->GetGeometry();
-    if (geometry == mGeometry)
+    if (geometry == mGeometry && mControl->GetEntriesGeneration() == mEntriesGeneration)
         return geometry;
     mGeometry = geometry;
+    mEntriesGeneration = mControl->GetEntriesGeneration();
     mInitialEntries.clear();
     mAppliedEntries.clear();
     mRememberedRow = HierarchyGeometry::iterator();
@@ -137,10 +141,11 @@ void HierarchyDragSelectTracker::Apply(HierarchyEntryVector& ioEntries, const Hi
         return;
     mAppliedEntries = ioEntries;
     mRememberedRow = inLastHit;
-    const HierarchyGeometry* rows = mGeometry;
+    const std::uint32_t generation = mEntriesGeneration;
     mControl->DeselectAll();
-    // A listener that rebuilt the control on the deselection took the listed entries with it.
-    if (CurrentGeometry() != rows || ioEntries.empty())
+    // A listener that rebuilt or emptied the control on the deselection took the listed
+    // entries with it.
+    if (CurrentGeometry() == nullptr || mEntriesGeneration != generation || ioEntries.empty())
         return;
     mControl->ToggleEntrySelectionState(ioEntries);
 }

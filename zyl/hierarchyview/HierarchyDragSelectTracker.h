@@ -43,8 +43,9 @@ public:
         bool inCompleted) override;
 
 private:
-    // The control's rows now: after a rebuild the listed entries and the remembered row may
-    // be gone, so they are forgotten. Null while the control has no rows.
+    // The control's rows now: after a rebuild, or any change that freed entries, the listed
+    // entries and the remembered row may be gone, so they are forgotten. Null while the
+    // control has no rows.
     HierarchyGeometry* CurrentGeometry();
     // The entries of the rows that inMarquee touches, combined with the starting selection,
     // sorted; outLastHit becomes the row to focus at the end.
@@ -62,6 +63,8 @@ private:
     TreeControlBase* mControl;
     HierarchyEntryVector mInitialEntries;
     HierarchyEntryVector mAppliedEntries;
+    // The control's entries generation when the lists and the remembered row were made.
+    std::uint32_t mEntriesGeneration;
 };
 
 } // namespace zyl::hierarchyview

@@ -83,6 +83,13 @@ void HierarchyEntry::ResortChildren()
     SortChildrenImpl_(mSortAttribute, mSortAscending, comparator);
 }
 
+void HierarchyEntry::TakeSortAxisOf(const HierarchyEntry& inEntry)
+{
+    mSortAttribute = inEntry.mSortAttribute;
+    mSortAscending = inEntry.mSortAscending;
+    mCompareFunction = inEntry.mCompareFunction;
+}
+
 bool HierarchyEntry::HasSortAxis() const
 {
     return mSortAttribute != 0;

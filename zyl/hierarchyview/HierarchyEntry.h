@@ -30,6 +30,9 @@ public:
     void ResortChildren() override;
     // True when the sort attribute is not 0.
     bool HasSortAxis() const override;
+    // Keeps inEntry's sort axis as this entry's own, sorting nothing: for a new entry under
+    // inEntry whose sorting is left to one ResortChildren after many additions.
+    void TakeSortAxisOf(const HierarchyEntry& inEntry);
     // Whether GetDataAsSelNode, or else the entry itself seen as a selection node, is
     // selected in inManager. False without a node or without a manager.
     bool Selected(selection::Manager* inManager) const override;

@@ -50,7 +50,17 @@ MultiColumnHeaderView::~MultiColumnHeaderView() = default;
 void MultiColumnHeaderView::SetMultiColumnView(MultiColumnView* inView)
 {
     mColumnView = inView;
+    mColumnNoter = inView != nullptr ? inView->GetColumnStateChangedNoter() : nullptr;
     UpdateDataWidth();
+}
+
+// The list's broadcaster goes with the list.
+void MultiColumnHeaderView::BroadcasterDestroyed(const ColumnStateBroadcaster* inBroadcaster)
+{
+    if (inBroadcaster != mColumnNoter)
+        return;
+    mColumnView = nullptr;
+    mColumnNoter = nullptr;
 }
 
 void MultiColumnHeaderView::SetColumnSet(const ColumnSet& inColumnSet)

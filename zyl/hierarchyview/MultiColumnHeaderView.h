@@ -41,7 +41,8 @@ public:
     MultiColumnHeaderView(trackview::TrackView* inView, bool inSortable);
     ~MultiColumnHeaderView() override;
 
-    // The list, not owned; sets the header's data width from its columns.
+    // The list, not owned; sets the header's data width from its columns. A header attached
+    // to the list's column-state broadcaster forgets the list when the list goes.
     void SetMultiColumnView(MultiColumnView* inView);
     MultiColumnView* GetMultiColumnView() const { return mColumnView; }
     trackview::TrackView* GetTrackView() const { return mTrackView; }
@@ -91,6 +92,8 @@ public:
     void ListenToMessage(const ColumnStateChangeMessage inMessage) override;
 
 protected:
+    void BroadcasterDestroyed(const ColumnStateBroadcaster* inBroadcaster) override;
+
     // Appends the four points of a closed triangle, 10 wide and 5 high, pointing up when
     // inAscending, near the right edge of the column; nothing for an index that names no
     // column.
@@ -110,6 +113,8 @@ private:
     void DrawSortArrow(float inHeight, rynui::pictor::Pictor& inPictor) const;
 
     MultiColumnView* mColumnView = nullptr;
+    // The list's broadcaster, by address only: its end tells that the list is gone.
+    const ColumnStateBroadcaster* mColumnNoter = nullptr;
     float mViewHeight = 0.0f;
     bool mDrawTopBorder = true;
     bool mSortable;

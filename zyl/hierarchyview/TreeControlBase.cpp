@@ -1,6 +1,5 @@
 #include "zyl/hierarchyview/TreeControlBase.h"
 
-#include "zyl/hierarchyview/DynamicHierarchyEntry.h"
 #include "zyl/hierarchyview/HierarchyArrowTracker.h"
 #include "zyl/hierarchyview/RowDrawing.h"
 #include "zyl/hierarchyview/TreeGeometry.h"
@@ -11,6 +10,9 @@
 #include "rynui/ui/ThemeFonts.h"
 
 #include <boost/make_shared.hpp>
+
+#include <algorithm>
+#include <vector>
 
 namespace zyl::hierarchyview {
 
@@ -36,18 +38,63 @@ bool IsWithin(const HierarchyEntryBase* inEntry, const HierarchyEntryBase* inAnc
 }
 
 // Whether inEntry is one of the entries of inRoot's tree, found by address alone: inEntry
-// may already be freed, so it is never read.
+// may already be freed, so it is never read. Iterative, for trees of any depth.
 bool HoldsEntry(const HierarchyEntryBase& inRoot, const HierarchyEntryBase* inEntry)
 {
-    if (&inRoot == inEntry)
-        return true;
-    for (const HierarchyEntryPtr& child : inRoot.GetChildren())
+    std::vector<const HierarchyEntryBase*> pending{&inRoot};
+    while (!pending.empty())
     {
-        if (HoldsEntry(*child, inEntry))
+        const HierarchyEntryBase* entry = pending.back();
+        pending.pop_back();
+        if (entry == inEntry)
             return true;
+        for (const HierarchyEntryPtr& child : entry->GetChildren())
+            pending.push_back(child.get());
     }
     return false;
 }
+
+// Where a live entry the control points at stands below a top entry before a change, so
+// that afterwards it can be told still there or gone without being read: the path to it is
+// checked from the top down, each step in the child list of the one above it, so that only
+// entries still in the tree are ever read, and no more than that path costs.
+class PlaceBelow
+{
+public:
+    PlaceBelow(const HierarchyEntryBase* inTop, const HierarchyEntryBase* inEntry) : mEntry(inEntry)
+    {
+        const HierarchyEntryBase* entry = inEntry;
+        for (; entry != nullptr && entry != inTop; entry = entry->GetParent())
+            mPath.push_back(entry);
+        mWithin = entry != nullptr;
+        std::reverse(mPath.begin(), mPath.end());
+    }
+
+    // Whether inEntry, compared by address, is the entry placed and is no longer at or below
+    // inTop, or never was.
+    bool Gone(const HierarchyEntryBase& inTop, const HierarchyEntryBase* inEntry) const
+    {
+        if (inEntry != mEntry)
+            return false;
+        if (!mWithin)
+            return true;
+        const HierarchyEntryBase* parent = &inTop;
+        for (const HierarchyEntryBase* step : mPath)
+        {
+            const HierarchyEntryList& children = parent->GetChildren();
+            const auto listed = [step](const HierarchyEntryPtr& inChild) { return inChild.get() == step; };
+            if (std::none_of(children.begin(), children.end(), listed))
+                return true;
+            parent = step;
+        }
+        return false;
+    }
+
+private:
+    const HierarchyEntryBase* mEntry;
+    std::vector<const HierarchyEntryBase*> mPath;
+    bool mWithin;
+};
 
 } // namespace
 
@@ -137,7 +184,7 @@ void TreeControlBase::ExpandNode(HierarchyEntryBase* inEntry, bool inResize)
 {
     if (inEntry == nullptr)
         return;
-    inEntry->SetNodeState(kExpanded);
+    ChangeNodeState(inEntry, kExpanded);
     if (inResize)
         ResizeHierarchy();
 }
@@ -151,13 +198,7 @@ void TreeControlBase::CollapseNode(HierarchyEntryBase* inEntry, bool inResize)
 {
     if (inEntry == nullptr)
         return;
-    // A dynamic entry frees its children as it collapses.
-    if (dynamic_cast<DynamicHierarchyEntry*>(inEntry) != nullptr)
-    {
-        for (const HierarchyEntryPtr& child : inEntry->GetChildren())
-            ForgetEntriesWithin(child.get());
-    }
-    inEntry->SetNodeState(kCollapsed);
+    ChangeNodeState(inEntry, kCollapsed);
     if (inResize)
         ResizeHierarchy();
 }
@@ -234,21 +275,11 @@ void TreeControlBase::BuildHierarchy()
     // Held through the build, so that a new root cannot reuse the old one's address.
     const HierarchyEntryPtr oldRoot = mRootEntry;
     DoBuildHierarchy();
-    if (mRootEntry != oldRoot)
-    {
-        mFocusItem = nullptr;
-        mDragFeedbackItem = nullptr;
-    }
-    else if (mRootEntry != nullptr)
-    {
-        // A build that keeps the root may still have replaced the entries below it.
-        if (!HoldsEntry(*mRootEntry, mFocusItem))
-            mFocusItem = nullptr;
-        if (!HoldsEntry(*mRootEntry, mDragFeedbackItem))
-            mDragFeedbackItem = nullptr;
-    }
-    // The cached iterators walk the old geometry.
-    DropRowCache();
+    // A build that keeps the root may still have replaced the entries below it, even before
+    // it began; a new root was forgotten as it came. Either way the cached iterators walk
+    // the old geometry.
+    const HierarchyEntryBase* root = mRootEntry.get();
+    ForgetEntries([root](const HierarchyEntryBase* inEntry) { return root == nullptr || !HoldsEntry(*root, inEntry); });
     mGeometry = CreateGeometry();
     ResizeHierarchy();
 }
@@ -323,8 +354,7 @@ void TreeControlBase::RemoveEntry(HierarchyEntryBase* inEntry)
 {
     // The root has no parent list to leave.
     RYN_REQUIRE(inEntry != nullptr && inEntry->GetParent() != nullptr);
-    ForgetEntriesWithin(inEntry);
-    DropRowCache();
+    ForgetEntries([inEntry](const HierarchyEntryBase* inItem) { return IsWithin(inItem, inEntry); });
     inEntry->GetParent()->RemoveChild(inEntry);
 }
 
@@ -412,21 +442,16 @@ bool TreeControlBase::DoProcessOnOpenSelected()
 void TreeControlBase::ClearRootEntry()
 {
     SetFocusItem(nullptr, false);
+    const HierarchyEntryBase* root = mRootEntry.get();
+    ForgetEntries([root](const HierarchyEntryBase* inEntry) { return inEntry != root; });
     if (mRootEntry != nullptr)
-    {
-        if (mDragFeedbackItem != mRootEntry.get())
-            mDragFeedbackItem = nullptr;
         mRootEntry->RemoveAllChildren();
-    }
-    DropRowCache();
 }
 
 void TreeControlBase::ResetGeometry()
 {
-    mFocusItem = nullptr;
-    mDragFeedbackItem = nullptr;
+    ForgetEntries([](const HierarchyEntryBase*) { return true; });
     mRootEntry.reset();
-    DropRowCache();
     mGeometry.reset();
 }
 
@@ -462,18 +487,46 @@ HierarchyGeometry::iterator TreeControlBase::FindVisibleRow(const HierarchyEntry
     return found;
 }
 
-void TreeControlBase::ForgetEntriesWithin(const HierarchyEntryBase* inEntry)
+void TreeControlBase::SetRootEntry(const HierarchyEntryPtr& inRoot)
 {
-    if (IsWithin(mFocusItem, inEntry))
-        SetFocusItem(nullptr, false);
-    if (IsWithin(mDragFeedbackItem, inEntry))
-        mDragFeedbackItem = nullptr;
+    if (inRoot == mRootEntry)
+        return;
+    ForgetEntries([](const HierarchyEntryBase*) { return true; });
+    mRootEntry = inRoot;
 }
 
-void TreeControlBase::DropRowCache()
+void TreeControlBase::ForgetEntries(const EntryGoneTest& inGone)
 {
+    if (mFocusItem != nullptr && inGone(mFocusItem))
+        SetFocusItem(nullptr, false);
+    if (mDragFeedbackItem != nullptr && inGone(mDragFeedbackItem))
+        mDragFeedbackItem = nullptr;
     mRowCacheValid = false;
     mRowCache.clear();
+    ++mEntriesGeneration;
+}
+
+void TreeControlBase::ChangeNodeState(HierarchyEntryBase* inEntry, ENodeState inState)
+{
+    // Only entries below inEntry can go.
+    const auto below = [inEntry](HierarchyEntryBase* inItem) {
+        return inItem != inEntry && IsWithin(inItem, inEntry) ? inItem : nullptr;
+    };
+    const PlaceBelow focus(inEntry, below(mFocusItem));
+    const PlaceBelow feedback(inEntry, below(mDragFeedbackItem));
+    const bool hadChildren = !inEntry->GetChildren().empty();
+    const std::uint32_t stamp = inEntry->GetChildListStamp();
+    inEntry->SetNodeState(inState);
+    // Only a child list that let go of entries may have freed some; otherwise the rows just
+    // moved, and whoever holds entries keeps them.
+    if (!hadChildren || inEntry->GetChildListStamp() == stamp)
+    {
+        InvalidateNodeCache();
+        return;
+    }
+    ForgetEntries([inEntry, &focus, &feedback](const HierarchyEntryBase* inItem) {
+        return focus.Gone(*inEntry, inItem) || feedback.Gone(*inEntry, inItem);
+    });
 }
 
 void TreeControlBase::RevealRowVertically(FloatRect inRect) const

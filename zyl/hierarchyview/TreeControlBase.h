@@ -17,6 +17,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -173,6 +174,11 @@ public:
     void SelectPrevious();
 
     HierarchyEntryBase* GetFocusItem() const { return mFocusItem; }
+    // Changes whenever entries of the control may have been freed (a rebuild, a removal, a
+    // cleared root, an entry whose expansion or collapse let go of its children): whoever
+    // keeps entries or rows across a call that may reach a listener compares it before
+    // using them again.
+    std::uint32_t GetEntriesGeneration() const { return mEntriesGeneration; }
 
     // The control's font, made on first use (none while the view has no draw supplier).
     rynui::pictor::FontP GetFont() const;
@@ -250,8 +256,9 @@ protected:
 
     // Whether the root entry gets no row.
     bool HidesRoot() const { return mHideRoot; }
-    // Holds inRoot as the root entry (one reference); for DoBuildHierarchy.
-    void SetRootEntry(const HierarchyEntryPtr& inRoot) { mRootEntry = inRoot; }
+    // Holds inRoot as the root entry (one reference); for DoBuildHierarchy. A new root
+    // forgets everything the control pointed at in the old tree.
+    void SetRootEntry(const HierarchyEntryPtr& inRoot);
     // Both mark the row cache as stale.
     void DirtyNodeCache() { mRowCacheValid = false; }
     void InvalidateNodeCache() { mRowCacheValid = false; }
@@ -280,10 +287,16 @@ private:
     bool ChangeSelectedRows(Wants inWants, Change inChange);
     // The first visible row of the entry, or end ().
     HierarchyGeometry::iterator FindVisibleRow(const HierarchyEntryBase* inEntry) const;
-    // Forgets the focus and drag feedback items when they lie at or below inEntry.
-    void ForgetEntriesWithin(const HierarchyEntryBase* inEntry);
-    // Clears the row cache and marks it stale: the rows it names may be gone.
-    void DropRowCache();
+    // Whether an entry the control points at is one of those that went, or are going; it
+    // may be asked about a freed entry, so it must answer by address.
+    using EntryGoneTest = std::function<bool(const HierarchyEntryBase* inEntry)>;
+    // Forgets every pointer into entries that a change freed, or is about to free: the row
+    // cache always, the focus and drag feedback items when inGone names them, and trackers
+    // that hold entries see GetEntriesGeneration change.
+    void ForgetEntries(const EntryGoneTest& inGone);
+    // Sets the entry's state, which may free entries below it (a dynamic entry drops its
+    // children as it collapses and may make them anew as it expands).
+    void ChangeNodeState(HierarchyEntryBase* inEntry, ENodeState inState);
     // Scrolls vertically so that inRect's rows show; its x and width are not looked at.
     void RevealRowVertically(ryncore::geom::FloatRect inRect) const;
 
@@ -342,6 +355,7 @@ private:
     bool mDrawShadowBox = true;
     mutable bool mRowCacheValid = false;
     mutable RowCache mRowCache;
+    std::uint32_t mEntriesGeneration = 0;
     mutable rynui::pictor::FontP mFont;
     ryncore::geom::FloatRect mMarqueeRect;
     bool mDrawBorder = false;

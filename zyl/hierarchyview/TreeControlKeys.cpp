@@ -269,10 +269,10 @@ void TreeControlBase::FinishKeyMove(HierarchyEntryVector& ioToggled, HierarchyEn
     FloatRect inTargetLabel, bool inMoved, const FloatRect& inOldFocus, bool inAlignToRow)
 {
     ioToggled.push_back(inTarget);
-    const HierarchyGeometry* rows = mGeometry.get();
+    const std::uint32_t generation = mEntriesGeneration;
     DoToggleEntrySelectionState(ioToggled);
-    // A listener that rebuilt the control on the change took the target's row with it.
-    if (mGeometry.get() != rows)
+    // A listener that rebuilt or emptied the control on the change took the target with it.
+    if (mEntriesGeneration != generation)
     {
         SelectionChanged();
         return;

@@ -225,8 +225,9 @@ FloatRect TreeListControlBase::GetTextBoundingRect(
 FloatRect TreeListControlBase::GetTextBoundingRect(
     const HierarchyGeometry::iterator& inIterator, std::uint16_t inColumn) const
 {
+    // A row the factory serves no geometry for is empty.
     const std::unique_ptr<TreeRowGeometry> row = GetEntryGeometry(inIterator);
-    return GetTextBoundingRect(*row, *inIterator, inColumn);
+    return row != nullptr ? GetTextBoundingRect(*row, *inIterator, inColumn) : FloatRect();
 }
 
 std::unique_ptr<HierarchyGeometry> TreeListControlBase::CreateGeometry()
@@ -289,9 +290,16 @@ float TreeListControlBase::WidestVisibleCell(std::uint16_t inColumn) const
         ++row;
     for (; row != geometry->end(); ++row)
     {
-        float width = rowdrawing::TextWidth(font, rowdrawing::CellText(*row, attribute)) + kTextSlack;
-        width += inColumn == 0 ? GetEntryGeometry(row)->GetIconRect().Right() : kCellLead;
-        widest = std::max(widest, width);
+        float lead = kCellLead;
+        if (inColumn == 0)
+        {
+            // A row the factory serves no geometry for is empty, and holds no text either.
+            const std::unique_ptr<TreeRowGeometry> rowGeometry = GetEntryGeometry(row);
+            if (rowGeometry == nullptr)
+                continue;
+            lead = rowGeometry->GetIconRect().Right();
+        }
+        widest = std::max(widest, rowdrawing::TextWidth(font, rowdrawing::CellText(*row, attribute)) + kTextSlack + lead);
     }
     return widest;
 }

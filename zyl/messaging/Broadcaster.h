@@ -99,6 +99,12 @@ public:
     // Whether this listener is attached to inBroadcaster.
     bool IsAttachedTo(const Broadcaster<T>* inBroadcaster) const;
 
+protected:
+    // Told, once for each attachment, that inBroadcaster is being destroyed; this listener
+    // is detached from it already, and must neither attach to it nor broadcast through it.
+    // Lets a listener forget the object that owned the broadcaster. Does nothing by default.
+    virtual void BroadcasterDestroyed(const Broadcaster<T>* inBroadcaster);
+
 private:
     friend class Broadcaster<T>;
     using Entry = typename Broadcaster<T>::Entries::iterator;
@@ -130,8 +136,10 @@ Broadcaster<T>::~Broadcaster()
     assert(mNestingCount == 0 && "Broadcaster destroyed while broadcasting");
     for (Listener<T>* listener : mListeners)
     {
-        if (listener != nullptr)
-            listener->RemoveBroadcaster(this);
+        if (listener == nullptr)
+            continue;
+        listener->RemoveBroadcaster(this);
+        listener->BroadcasterDestroyed(this);
     }
 }
 
@@ -283,6 +291,11 @@ bool Listener<T>::IsAttachedTo(const Broadcaster<T>* inBroadcaster) const
             return true;
     }
     return false;
+}
+
+template <class T>
+void Listener<T>::BroadcasterDestroyed(const Broadcaster<T>*)
+{
 }
 
 template <class T>

@@ -24,7 +24,7 @@ void NodeSpyColList::Refresh()
     InvalidateAll();
     mSpyData.clear();
     if (mRootContainer != nullptr)
-        Fill(*mRootContainer, nullptr);
+        AddItemsAtOnce([this] { Fill(*mRootContainer, nullptr); });
 }
 
 void NodeSpyColList::RefreshOnChange(rynui::controls::UI_ControlChangedMessage*)

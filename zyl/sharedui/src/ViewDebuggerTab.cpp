@@ -149,10 +149,11 @@ void ViewDebuggerTab::LayOutChildren()
 {
     if (ChildSize() < 2)
         return;
+    // The children stand in the tab's own coordinates, so a move of the tab leaves them be.
     const FloatRect bounds = UI_GetLocalRectF();
-    ChildGet(1)->UI_SetLocalRectF(FloatRect(bounds.x, bounds.y, bounds.width, kHeaderHeight));
+    ChildGet(1)->UI_SetLocalRectF(FloatRect(0.0f, 0.0f, bounds.width, kHeaderHeight));
     ChildGet(0)->UI_SetLocalRectF(
-        FloatRect(bounds.x, kHeaderHeight, bounds.width, std::max(bounds.height - kHeaderHeight, 0.0f)));
+        FloatRect(0.0f, kHeaderHeight, bounds.width, std::max(bounds.height - kHeaderHeight, 0.0f)));
 }
 
 } // namespace zyl::sharedui
