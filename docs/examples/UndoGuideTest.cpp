@@ -140,7 +140,7 @@ TEST(UndoGuide, UndoAndRedoCommandsTakeBackTheDeedAndItsSelection)
     Clip& first = *clips.clips[0];
 
     // [undo-wiring]
-    // The undoer keeps 100 levels; it is counted, so an intrusive pointer holds it.
+    // 100 levels: a history of up to 99 deeds. The undoer is counted: an intrusive pointer holds it.
     boost::intrusive_ptr<zyl::undo::MultiUndoer> undoer(new zyl::undo::MultiUndoer(100));
     boost::intrusive_ptr<zyl::selection::Manager> selection(new zyl::selection::Manager(&clips));
     UndoAttachment undoCommands(*undoer);
