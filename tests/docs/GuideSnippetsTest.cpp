@@ -1,4 +1,4 @@
-// The guides in docs/ show code only as copies of regions of sources that the build compiles
+// The README and the guides in docs/ show code only as copies of regions of sources that the build compiles
 // (or, for CMake and layouts, that the test command uses): a block after
 // "<!-- snippet: PATH NAME -->" must equal the lines between "[NAME]" and "[NAME end]" in
 // PATH, less their common indentation.
@@ -34,7 +34,7 @@ std::vector<std::string> ReadLines(const fs::path& inPath)
 
 std::vector<fs::path> Guides()
 {
-    std::vector<fs::path> guides;
+    std::vector<fs::path> guides{kSourceDir / "README.md"};
     for (const auto& entry : fs::directory_iterator(kSourceDir / "docs"))
     {
         if (entry.path().extension() == ".md")
