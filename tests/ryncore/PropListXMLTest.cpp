@@ -3,9 +3,8 @@
 #include "ryncore/proplist/PropListXML.h"
 #include "ryncore/xml/XMLParser.h"
 
+#include "GeneratedPropList.h"
 #include "TempFolder.h"
-
-#include "../../../shared/bench/xmlgen.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +125,7 @@ std::size_t CountLeaves(const PropList& inList)
 
 TEST(PropListXML, ReadsTheGeneratedPropertyList)
 {
-    const std::string document = benchinputs::xmlgen::gen_plist();
+    const std::string document = ryncore::testsupport::GeneratedPropList();
     const PropList list = Read(document);
     EXPECT_EQ(list.Size(), 10u);
     EXPECT_EQ(CountLeaves(list), 10000u);
