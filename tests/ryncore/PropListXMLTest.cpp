@@ -216,6 +216,40 @@ TEST(PropListXML, BadInputThrowsAndKeepsWhatWasReadBefore)
     }
 }
 
+// Text outside a value is quoted from the start of its run, whitespace and lines included,
+// and cut after 40 UTF-16 units however the parser split it.
+TEST(PropListXML, LooseTextIsQuotedFromTheStartOfItsRun)
+{
+    std::string long16; // 45 characters of two bytes, then one of four
+    for (int i = 0; i < 45; ++i)
+        long16 += "\xC3\xA9";
+    const struct
+    {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"\n\t\tloose &amp; text", "'\n\t\tloose & text'"},
+        {"\r\n  " + long16, "'\n  " + long16.substr(0, 2 * 37) + "...'"},
+        {std::string(39, ' ') + "\xF0\x9F\x93\x81", "'" + std::string(39, ' ') + "\xEF\xBF\xBD...'"},
+        {std::string(38, ' ') + "\xF0\x9F\x93\x81", "'" + std::string(38, ' ') + "\xF0\x9F\x93\x81'"},
+    };
+    for (const auto& c : cases)
+    {
+        PropList list;
+        try
+        {
+            ReadPropListFromBuffer("<prop.map version='4'><prop.list>" + c.text + "<prop.pair/></prop.list></prop.map>", list);
+            ADD_FAILURE() << "no error";
+        }
+        catch (const Error& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("the text " + c.quoted + " cannot be inside 'prop.list'"),
+                std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 TEST(PropListXML, AFailureInsideANestedListKeepsItsEarlierPairs)
 {
     PropList list;

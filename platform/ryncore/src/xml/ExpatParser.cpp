@@ -187,6 +187,7 @@ void ExpatParser::ParseFile(const UTF16String& inFullPath)
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         ThrowUnreadable(inFullPath, filesupport::SystemReason("it cannot be opened"));
+    mHandler.ForgetGatheredText();
     Session session(mHandler, inFullPath);
     if (!session.FeedStream(stream))
         ThrowUnreadable(inFullPath, "a read failed");
@@ -194,6 +195,7 @@ void ExpatParser::ParseFile(const UTF16String& inFullPath)
 
 void ExpatParser::ParseBuffer(const UTF8String& inBuffer)
 {
+    mHandler.ForgetGatheredText();
     Session session(mHandler, UTF16String());
     session.Feed(inBuffer.data(), inBuffer.size(), true);
 }

@@ -90,7 +90,11 @@ public:
     virtual void CharacterData(const UTF16String& inText);
 
 private:
+    friend class ExpatParser;
+
     void HandOnText();
+    // A parse that stopped inside a run leaves no text behind for the next.
+    void ForgetGatheredText() noexcept { mGatheredText.clear(); }
 
     UTF8String mGatheredText; // of the UTF-16 operations' current run
 };
