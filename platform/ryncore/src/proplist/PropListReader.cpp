@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -157,21 +158,26 @@ void PropListReader::CharacterDataUTF8(std::string_view inText)
 
 void PropListReader::NoteLooseText(std::string_view inText)
 {
+    static_assert(sizeof(mLooseText) == 4 * (kShown + 1), "room for the quoted characters and one more");
     mLooseBlank = mLooseBlank && IsBlank(inText);
+    // Bounded by bytes too, for a parser that hands over broken UTF-8.
+    const std::size_t room = sizeof(mLooseText) - mLooseBytes;
     std::size_t end = 0;
-    for (; end < inText.size(); ++end)
+    for (; end < inText.size() && end < room; ++end)
         if (StartsCharacter(inText[end]) && ++mLooseCharacters > kShown + 1)
             break;
-    mLooseText.append(inText.data(), end);
+    std::memcpy(mLooseText + mLooseBytes, inText.data(), end);
+    mLooseBytes += end;
 }
 
 void PropListReader::EndLooseText()
 {
-    if (mLooseCharacters == 0)
+    if (mLooseBytes == 0)
         return;
     if (!mLooseBlank)
-        Fail("the text " + Quoted(mLooseText) + " cannot be inside '" + mOpen.back().name + "'");
-    mLooseText.clear();
+        Fail("the text " + Quoted(std::string_view(mLooseText, mLooseBytes)) + " cannot be inside '"
+            + mOpen.back().name + "'");
+    mLooseBytes = 0;
     mLooseCharacters = 0;
     mLooseBlank = true;
 }

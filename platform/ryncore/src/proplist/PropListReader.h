@@ -79,7 +79,10 @@ private:
     bool mFlag = false;        // of the flag being read
     UTF8String mText; // of the key or value being read
     UTF16String mWideText; // of a "ustring" value, widened piece by piece
-    UTF8String mLooseText; // the start of the current run outside a key or value
+    // The start of the current run outside a key or value: as many characters as an
+    // error quotes (40) and one more, of up to four bytes each.
+    char mLooseText[4 * 41];
+    std::size_t mLooseBytes = 0;
     std::size_t mLooseCharacters = 0;
     bool mLooseBlank = true;
     bool mHasList = false;
