@@ -36,25 +36,12 @@ void RegisterCommands()
 
 const bool sInputReported = benchsupport::ReportInput("keymap");
 
-// What the writer writes for the generated map: the same bytes, but for '>', which the
-// generator leaves as it is and the writer escapes.
-const std::string& WrittenForm()
-{
-    static const std::string written = [] {
-        const std::string plain = "<uchar>></uchar>";
-        std::string text = KeyMapInput();
-        for (std::size_t at = text.find(plain); at != std::string::npos; at = text.find(plain, at))
-            text.replace(at, plain.size(), "<uchar>&gt;</uchar>");
-        return text;
-    }();
-    return written;
-}
-
+// The generated map is laid out as the writer lays it out.
 bool WritesBackTheInput()
 {
     std::string written;
     KeyCommandManager::Get().SaveKeyMappingsToBuffer(written);
-    return written == WrittenForm();
+    return written == KeyMapInput();
 }
 
 void BM_LoadKeyMapFromBuffer(benchmark::State& state)
@@ -90,7 +77,7 @@ void BM_SaveKeyMapToBuffer(benchmark::State& state)
         manager.SaveKeyMappingsToBuffer(written);
         benchmark::DoNotOptimize(written.data());
     }
-    if (written != WrittenForm())
+    if (written != KeyMapInput())
         state.SkipWithError("the writer did not write the input's bytes");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written.size()));
 }

@@ -3,7 +3,7 @@
 // The generated XML inputs that every reader's benchmark parses, so that the figures
 // compare across readers, and expat's bare parse of them as the floor a reader builds on.
 
-#include "xmlgen.h"
+#include "BenchInputs.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -19,42 +19,58 @@ inline const std::string& GeneratedInput(const char* inName)
 {
     struct Inputs
     {
-        benchinputs::xmlgen::Input all[3];
+        std::string commands = inputs::MakeCommandRegistry();
+        std::string keymap = inputs::MakeKeyMap();
+        std::string plist = inputs::MakePropertyList();
     };
     // Never destroyed: benchmarks may still read it during static destruction.
-    static const Inputs& inputs = *[] {
-        auto* made = new Inputs;
-        benchinputs::xmlgen::make_inputs(made->all);
-        return made;
-    }();
+    static const Inputs& made = *new Inputs;
     static const std::string none;
-    for (const auto& input : inputs.all)
-    {
-        if (std::strcmp(input.name, inName) == 0)
-            return input.text;
-    }
+    if (std::strcmp(inName, "commands") == 0)
+        return made.commands;
+    if (std::strcmp(inName, "keymap") == 0)
+        return made.keymap;
+    if (std::strcmp(inName, "plist") == 0)
+        return made.plist;
     return none;
 }
 
-// Puts the input's size and hash at the head of the report, as the generator prints them.
+// Puts the input's size and hash at the head of the report.
 inline bool ReportInput(const char* inName)
 {
     const std::string& text = GeneratedInput(inName);
     const std::string prefix = std::string("input.") + inName;
     benchmark::AddCustomContext(prefix + ".bytes", std::to_string(text.size()) + " bytes");
-    benchmark::AddCustomContext(prefix + ".fnv1a64", benchinputs::xmlgen::fnv1a64_hex(text) + " hex");
+    benchmark::AddCustomContext(prefix + ".fnv1a64", inputs::Fnv1a64Hex(text) + " hex");
     return true;
 }
 
-// expat's parse of the input with no handlers at all.
+namespace detail {
+
+inline void XMLCALL IgnoreStart(void*, const XML_Char*, const XML_Char**) {}
+inline void XMLCALL IgnoreEnd(void*, const XML_Char*) {}
+inline void XMLCALL IgnoreText(void*, const XML_Char*, int) {}
+
+} // namespace detail
+
+// One expat parse of the bytes with empty element and text handlers; false when expat
+// refuses them.
+inline bool ExpatParse(const std::string& inInput)
+{
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetElementHandler(parser, &detail::IgnoreStart, &detail::IgnoreEnd);
+    XML_SetCharacterDataHandler(parser, &detail::IgnoreText);
+    const XML_Status status = XML_Parse(parser, inInput.data(), static_cast<int>(inInput.size()), XML_TRUE);
+    XML_ParserFree(parser);
+    return status == XML_STATUS_OK;
+}
+
+// expat's parse of the input with empty handlers: what any reader over expat pays.
 inline void RawExpatParse(benchmark::State& ioState, const std::string& inInput)
 {
     for (auto _ : ioState)
     {
-        XML_Parser parser = XML_ParserCreate(nullptr);
-        const XML_Status status = XML_Parse(parser, inInput.data(), static_cast<int>(inInput.size()), XML_TRUE);
-        XML_ParserFree(parser);
-        if (status != XML_STATUS_OK)
+        if (!ExpatParse(inInput))
             ioState.SkipWithError("expat refused the input");
     }
     ioState.SetBytesProcessed(static_cast<std::int64_t>(ioState.iterations() * inInput.size()));

@@ -5,9 +5,8 @@
 #include "ryncore/testing/Testing.h"
 #include "ryncore/xml/XMLParser.h"
 
+#include "GeneratedPropList.h"
 #include "TempFolder.h"
-
-#include "../../../shared/bench/xmlgen.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +127,7 @@ std::size_t CountLeaves(const PropList& inList)
 
 TEST(PropListXML, ReadsTheGeneratedPropertyList)
 {
-    const std::string document = benchinputs::xmlgen::gen_plist();
+    const std::string document = ryncore::testsupport::GeneratedPropList();
     const PropList list = Read(document);
     EXPECT_EQ(list.Size(), 10u);
     EXPECT_EQ(CountLeaves(list), 10000u);
@@ -216,6 +215,40 @@ TEST(PropListXML, BadInputThrowsAndKeepsWhatWasReadBefore)
         ASSERT_NE(list.GetSubList("b"), nullptr);
         EXPECT_TRUE(list.GetSubList("b")->GetValue("c", c_));
         EXPECT_EQ(list.HasKey("x"), c.keepsX);
+    }
+}
+
+// Text outside a value is quoted from the start of its run, whitespace and lines included,
+// and cut after 40 UTF-16 units however the parser split it.
+TEST(PropListXML, LooseTextIsQuotedFromTheStartOfItsRun)
+{
+    std::string long16; // 45 characters of two bytes, then one of four
+    for (int i = 0; i < 45; ++i)
+        long16 += "\xC3\xA9";
+    const struct
+    {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"\n\t\tloose &amp; text", "'\n\t\tloose & text'"},
+        {"\r\n  " + long16, "'\n  " + long16.substr(0, 2 * 37) + "...'"},
+        {std::string(39, ' ') + "\xF0\x9F\x93\x81", "'" + std::string(39, ' ') + "\xEF\xBF\xBD...'"},
+        {std::string(38, ' ') + "\xF0\x9F\x93\x81", "'" + std::string(38, ' ') + "\xF0\x9F\x93\x81'"},
+    };
+    for (const auto& c : cases)
+    {
+        PropList list;
+        try
+        {
+            ReadPropListFromBuffer("<prop.map version='4'><prop.list>" + c.text + "<prop.pair/></prop.list></prop.map>", list);
+            ADD_FAILURE() << "no error";
+        }
+        catch (const Error& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("the text " + c.quoted + " cannot be inside 'prop.list'"),
+                std::string::npos)
+                << error.what();
+        }
     }
 }
 

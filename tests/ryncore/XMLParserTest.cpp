@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -136,6 +138,72 @@ TEST(XMLParser, ParsesAFileInPiecesWithoutSplittingText)
     Recorder recorder;
     GetParser(recorder)->ParseFile(temp.Child("big.xml"));
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"<t", "'" + text + "'", ">t"}));
+}
+
+// Records the UTF-8 calls: names and attributes as events, the text pieces as they come.
+class ViewRecorder : public AbstractParseHandler
+{
+public:
+    std::vector<std::string> events;
+    std::vector<std::string> pieces;
+    std::optional<std::string> version; // the "version" attribute of the last element
+
+    void StartElementUTF8(std::string_view inName, const ryncore::xml::XMLAttributes& inAttributes) override
+    {
+        std::string event = "<" + std::string(inName);
+        for (std::size_t at = 0; at < inAttributes.Size(); ++at)
+            event += " " + std::string(inAttributes.Name(at)) + "=" + std::string(inAttributes.Value(at));
+        events.push_back(event);
+        const std::optional<std::string_view> found = inAttributes.Find("version");
+        version = found ? std::optional<std::string>(*found) : std::nullopt;
+    }
+    void EndElementUTF8(std::string_view inName) override { events.push_back(">" + std::string(inName)); }
+    void CharacterDataUTF8(std::string_view inText) override { pieces.emplace_back(inText); }
+
+    std::string Text() const
+    {
+        std::string text;
+        for (const std::string& piece : pieces)
+            text += piece;
+        return text;
+    }
+};
+
+TEST(XMLParser, UTF8HandlersSeeTheDocumentAsViews)
+{
+    ViewRecorder recorder;
+    GetParser(recorder)->ParseBuffer("<map version='4' b=\"x&amp;\xC3\xA9\"><key/>one\ntwo &lt;3&gt; \xE2\x98\xBA</map>");
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"<map version=4 b=x&\xC3\xA9", "<key", ">key", ">map"}));
+    EXPECT_EQ(recorder.Text(), "one\ntwo <3> \xE2\x98\xBA");
+    EXPECT_GT(recorder.pieces.size(), 1u); // a run may come in pieces
+    EXPECT_FALSE(recorder.version.has_value()); // "key" has none
+
+    ViewRecorder root;
+    GetParser(root)->ParseBuffer("<map version='4'/>");
+    EXPECT_EQ(root.version, "4");
+}
+
+TEST(XMLParser, AFileComesInPiecesOfWholeCharacters)
+{
+    TempFolder temp;
+    std::string text;
+    for (int i = 0; i < 50000; ++i)
+        text += "\xC3\xA9\xE2\x80\xA6";
+    ryncore::testsupport::WriteAll(temp.Path() / "big.xml", "<t>" + text + "</t>");
+    ViewRecorder recorder;
+    GetParser(recorder)->ParseFile(temp.Child("big.xml"));
+    EXPECT_EQ(recorder.Text(), text);
+    for (const std::string& piece : recorder.pieces)
+        ASSERT_EQ(ryncore::utility::UTF8to16(piece).find(u'\uFFFD'), UTF16String::npos);
+}
+
+TEST(XMLParser, AHandlerReusedAfterAFailedParseStartsAfresh)
+{
+    Recorder recorder;
+    EXPECT_THROW(GetParser(recorder)->ParseBuffer("<a>cut off"), Error);
+    recorder.events.clear();
+    GetParser(recorder)->ParseBuffer("<b>x</b>");
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"<b", "'x'", ">b"}));
 }
 
 TEST(XMLParser, AnUnreadableFileThrowsNamingIt)

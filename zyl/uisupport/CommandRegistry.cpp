@@ -5,6 +5,8 @@
 #include "ryncore/filesupport/File.h"
 #include "ryncore/xml/XMLParser.h"
 
+#include <utility>
+
 namespace zyl::uisupport {
 
 using ryncore::UTF16String;
@@ -29,9 +31,14 @@ void CommandRegistry::RegisterCommand(
 void CommandRegistry::RegisterCommand(std::int32_t inCommandID, const UTF16String& inName,
     const UTF16String& inDisplayName, const UTF16String& inDescription, bool inRepeatable)
 {
-    mCommands.insert_or_assign(
-        inCommandID, RegisteredCommand(inCommandID, inName, inDisplayName, inDescription, inRepeatable));
-    mNameIndex.insert_or_assign(inName, inCommandID);
+    FileCommand(RegisteredCommand(inCommandID, inName, inDisplayName, inDescription, inRepeatable), inName);
+}
+
+void CommandRegistry::FileCommand(RegisteredCommand&& inCommand, const UTF16String& inName)
+{
+    const std::int32_t commandID = inCommand.GetCommandID();
+    mCommands.insert_or_assign(commandID, std::move(inCommand));
+    mNameIndex.insert_or_assign(inName, commandID);
 }
 
 bool CommandRegistry::CommandLookup(

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace ryncore::filesupport {
 class File;
@@ -63,9 +64,13 @@ public:
     CommandRegistry& operator=(const CommandRegistry&) = delete;
 
 private:
+    friend class CommandRegistryParseHandler;
+
     CommandRegistry();
     ~CommandRegistry();
 
+    // Files the command as RegisterCommand does; inName is the command's name.
+    void FileCommand(RegisteredCommand&& inCommand, const ryncore::UTF16String& inName);
     void Clear();
     // Runs one parse into the emptied registry; on any failure empties it again and
     // passes the failure on.
@@ -73,7 +78,8 @@ private:
     void LoadWith(Parse inParse);
 
     CommandTable mCommands;
-    std::map<ryncore::UTF16String, std::int32_t> mNameIndex;
+    // Name to id; hashed, since it is only ever asked for one name.
+    std::unordered_map<ryncore::UTF16String, std::int32_t> mNameIndex;
 };
 
 } // namespace zyl::uisupport

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace zyl::uisupport {
 
@@ -30,17 +31,17 @@ enum Element : std::int32_t
 // parse and need no tearing down.
 struct Tag
 {
-    std::u16string_view name;
+    std::string_view name;
     Element element;
 };
 
-constexpr Tag kTags[] = {{u"cmd", kCmd}, {u"name", kName}, {u"displayname", kDisplayName}, {u"id", kID},
-    {u"description", kDescription}, {u"repeatable", kRepeatable}};
+constexpr Tag kTags[] = {{"cmd", kCmd}, {"name", kName}, {"displayname", kDisplayName}, {"id", kID},
+    {"description", kDescription}, {"repeatable", kRepeatable}};
 
-constexpr std::u16string_view kCmdTag = kTags[0].name;
-constexpr std::u16string_view kTrue = u"true";
+constexpr std::string_view kCmdTag = kTags[0].name;
+constexpr std::string_view kTrue = "true";
 
-Element ElementFor(const UTF16String& inName)
+Element ElementFor(std::string_view inName)
 {
     for (const Tag& tag : kTags)
         if (tag.name == inName)
@@ -48,16 +49,16 @@ Element ElementFor(const UTF16String& inName)
     return kNone;
 }
 
-bool IsSpace(char16_t inUnit)
+bool IsSpace(char inByte)
 {
-    return inUnit == u' ' || (inUnit >= u'\t' && inUnit <= u'\r');
+    return inByte == ' ' || (inByte >= '\t' && inByte <= '\r');
 }
 
 // The decimal number that begins the text after white space, as a 32-bit id (values
 // above the signed range read as their two's-complement id). None when the text does not
 // begin with a digit or the number does not fit in 32 bits, so that a broken id never
 // turns into another command's.
-std::optional<std::int32_t> ReadCommandID(const UTF16String& inText)
+std::optional<std::int32_t> ReadCommandID(std::string_view inText)
 {
     constexpr std::uint64_t kLimit = 0xFFFFFFFFu;
     std::size_t at = 0;
@@ -65,9 +66,9 @@ std::optional<std::int32_t> ReadCommandID(const UTF16String& inText)
         ++at;
     const std::size_t firstDigit = at;
     std::uint64_t value = 0;
-    for (; at < inText.size() && inText[at] >= u'0' && inText[at] <= u'9'; ++at)
+    for (; at < inText.size() && inText[at] >= '0' && inText[at] <= '9'; ++at)
     {
-        value = value * 10 + static_cast<std::uint64_t>(inText[at] - u'0');
+        value = value * 10 + static_cast<std::uint64_t>(inText[at] - '0');
         if (value > kLimit)
             return std::nullopt;
     }
@@ -77,18 +78,16 @@ std::optional<std::int32_t> ReadCommandID(const UTF16String& inText)
     return static_cast<std::int32_t>(wide > INT32_MAX ? wide - (std::int64_t{1} << 32) : wide);
 }
 
-// A localisation key as the file writes it: one "(" in front and one ")" at the end are
-// dropped when the text has at least two bytes.
-UTF8String UnwrappedKey(const UTF16String& inText)
+// A localisation key as the file writes it, unwrapped in place: one "(" in front and one
+// ")" at the end are dropped when the text has at least two bytes.
+void UnwrapKey(UTF8String& ioText)
 {
-    UTF8String key = ryncore::utility::UTF16to8(inText);
-    if (key.size() < 2)
-        return key;
-    if (key.front() == '(')
-        key.erase(0, 1);
-    if (key.back() == ')')
-        key.pop_back();
-    return key;
+    if (ioText.size() < 2)
+        return;
+    if (ioText.front() == '(')
+        ioText.erase(0, 1);
+    if (ioText.back() == ')')
+        ioText.pop_back();
 }
 
 // The process-wide localiser's text; before start-up installs one, the key's default text.
@@ -104,7 +103,7 @@ UTF16String Localized(const UTF8String& inKey)
 
 CommandRegistryParseHandler::CommandRegistryParseHandler(CommandRegistry& ioRegistry) : mRegistry(ioRegistry) {}
 
-void CommandRegistryParseHandler::StartElement(const UTF16String& inName, const Attributes&)
+void CommandRegistryParseHandler::StartElementUTF8(std::string_view inName, const ryncore::xml::XMLAttributes&)
 {
     mCurrent = ElementFor(inName);
     if (mCurrent != kCmd)
@@ -116,20 +115,20 @@ void CommandRegistryParseHandler::StartElement(const UTF16String& inName, const 
     mRepeatable.clear();
 }
 
-void CommandRegistryParseHandler::EndElement(const UTF16String& inName)
+void CommandRegistryParseHandler::EndElementUTF8(std::string_view inName)
 {
     mCurrent = kNone;
     if (inName == kCmdTag)
         RegisterCollected();
 }
 
-void CommandRegistryParseHandler::CharacterData(const UTF16String& inText)
+void CommandRegistryParseHandler::CharacterDataUTF8(std::string_view inText)
 {
-    if (UTF16String* text = CollectedText())
+    if (UTF8String* text = CollectedText())
         text->append(inText);
 }
 
-UTF16String* CommandRegistryParseHandler::CollectedText()
+UTF8String* CommandRegistryParseHandler::CollectedText()
 {
     switch (mCurrent)
     {
@@ -155,11 +154,15 @@ void CommandRegistryParseHandler::RegisterCollected()
     const std::optional<std::int32_t> commandID = ReadCommandID(mIDText);
     if (!commandID || *commandID == 0)
         return;
-    const UTF8String displayKey = UnwrappedKey(mDisplayName);
-    const UTF8String descriptionKey = UnwrappedKey(mDescription);
-    const UTF16String description = Localized(descriptionKey);
-    const UTF16String displayName = Localized(displayKey);
-    mRegistry.RegisterCommand(*commandID, mName, displayName, description, mRepeatable == kTrue);
+    UnwrapKey(mDisplayName);
+    UnwrapKey(mDescription);
+    UTF16String description = Localized(mDescription);
+    UTF16String displayName = Localized(mDisplayName);
+    mWideName.clear();
+    ryncore::utility::AppendUTF8to16(mName, mWideName);
+    mRegistry.FileCommand(
+        RegisteredCommand(*commandID, mWideName, std::move(displayName), std::move(description), mRepeatable == kTrue),
+        mWideName);
 }
 
 } // namespace zyl::uisupport

@@ -4,13 +4,15 @@
 #include "ryncore/xml/XMLParser.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zyl::uisupport {
 
 class CommandRegistry;
 
 // Reads command-registry XML into a registry: each "cmd" element is registered when its
-// end tag is read. Made by the registry's loaders for one parse.
+// end tag is read. Made by the registry's loaders for one parse. Works on the parser's
+// UTF-8 views; texts are collected as UTF-8 and only the name is widened, once.
 class CommandRegistryParseHandler : public ryncore::xml::AbstractParseHandler
 {
 public:
@@ -18,20 +20,21 @@ public:
     explicit CommandRegistryParseHandler(CommandRegistry& ioRegistry);
 
     // Plumbing: the parser's calls.
-    void StartElement(const ryncore::UTF16String& inName, const Attributes& inAttributes) override;
-    void EndElement(const ryncore::UTF16String& inName) override;
-    void CharacterData(const ryncore::UTF16String& inText) override;
+    void StartElementUTF8(std::string_view inName, const ryncore::xml::XMLAttributes& inAttributes) override;
+    void EndElementUTF8(std::string_view inName) override;
+    void CharacterDataUTF8(std::string_view inText) override;
 
 private:
-    ryncore::UTF16String* CollectedText();
+    ryncore::UTF8String* CollectedText();
     void RegisterCollected();
 
     CommandRegistry& mRegistry;
-    ryncore::UTF16String mName;
-    ryncore::UTF16String mDisplayName;
-    ryncore::UTF16String mIDText;
-    ryncore::UTF16String mDescription;
-    ryncore::UTF16String mRepeatable;
+    ryncore::UTF8String mName;
+    ryncore::UTF8String mDisplayName;
+    ryncore::UTF8String mIDText;
+    ryncore::UTF8String mDescription;
+    ryncore::UTF8String mRepeatable;
+    ryncore::UTF16String mWideName; // mName widened, kept for its capacity
     // The element whose text is collected: 0 none, 1 "cmd", 2 "name", 3 "displayname",
     // 4 "id", 5 "description", 6 "repeatable".
     std::int32_t mCurrent = 0;

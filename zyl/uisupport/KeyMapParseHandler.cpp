@@ -6,7 +6,7 @@
 #include "rynui/ui/KeyboardCode.h"
 #include "rynui/ui/KeyboardEvent.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -39,52 +39,50 @@ enum Element : std::size_t
     kOther = kElementCount
 };
 
-constexpr const char* kElementTable[kElementCount] = {
+constexpr std::string_view kElementTable[kElementCount] = {
     "keycmd", "cmd", "uchar", "key", "mod", "shift", "cmdkey", "alt", "ctx", "cnt", "hold", "ext", "macctrlkey"};
 
 constexpr std::uint16_t kNoControlCode = 0xFFFF;
 
-using ElementNames = std::array<UTF16String, kElementCount>;
-
-// Made empty when the library is loaded and filled by the first handler; never destroyed,
-// so that no late reader finds them gone.
-ElementNames& sElementNames = *new ElementNames();
-
-void FillElementNames()
-{
-    if (!sElementNames[0].empty())
-        return;
-    for (std::size_t at = 0; at < kElementCount; ++at)
-        sElementNames[at] = ryncore::utility::AsciiToUTF16(kElementTable[at]);
-}
-
-Element ElementFor(const UTF16String& inName)
+Element ElementFor(std::string_view inName)
 {
     for (std::size_t at = 0; at < kElementCount; ++at)
-        if (sElementNames[at] == inName)
+    {
+        const std::string_view name = kElementTable[at];
+        if (name.size() == inName.size() && name[0] == inName[0] && name == inName)
             return static_cast<Element>(at);
+    }
     return kOther;
 }
 
-bool IsSpace(char16_t inUnit)
+bool IsSpace(char inByte)
 {
-    return inUnit == u' ' || (inUnit >= u'\t' && inUnit <= u'\r');
+    return inByte == ' ' || (inByte >= '\t' && inByte <= '\r');
+}
+
+// The first UTF-16 code unit of a UTF-8 text that is not empty.
+char16_t FirstUnit(std::string_view inText)
+{
+    const std::size_t length = std::min<std::size_t>(inText.size(), 4);
+    UTF16String first;
+    ryncore::utility::AppendUTF8to16(inText.substr(0, length), first);
+    return first.front();
 }
 
 // The decimal number that begins the text after white space, when it is one from 0 to
 // 65535; what follows the digits is disregarded.
-std::optional<std::uint16_t> ReadControlCode(const UTF16String& inText)
+std::optional<std::uint16_t> ReadControlCode(std::string_view inText)
 {
     std::size_t at = 0;
     while (at < inText.size() && IsSpace(inText[at]))
         ++at;
-    if (at < inText.size() && inText[at] == u'+')
+    if (at < inText.size() && inText[at] == '+')
         ++at;
     const std::size_t firstDigit = at;
     std::uint32_t value = 0;
-    for (; at < inText.size() && inText[at] >= u'0' && inText[at] <= u'9'; ++at)
+    for (; at < inText.size() && inText[at] >= '0' && inText[at] <= '9'; ++at)
     {
-        value = value * 10 + static_cast<std::uint32_t>(inText[at] - u'0');
+        value = value * 10 + static_cast<std::uint32_t>(inText[at] - '0');
         if (value > kNoControlCode)
             return std::nullopt;
     }
@@ -95,12 +93,9 @@ std::optional<std::uint16_t> ReadControlCode(const UTF16String& inText)
 
 } // namespace
 
-KeyMapParseHandler::KeyMapParseHandler(KeyCommandManager& ioManager) : mManager(ioManager)
-{
-    FillElementNames();
-}
+KeyMapParseHandler::KeyMapParseHandler(KeyCommandManager& ioManager) : mManager(ioManager) {}
 
-void KeyMapParseHandler::StartElement(const UTF16String& inName, const Attributes&)
+void KeyMapParseHandler::StartElementUTF8(std::string_view inName, const ryncore::xml::XMLAttributes&)
 {
     switch (ElementFor(inName))
     {
@@ -133,7 +128,7 @@ void KeyMapParseHandler::StartElement(const UTF16String& inName, const Attribute
     }
 }
 
-void KeyMapParseHandler::EndElement(const UTF16String& inName)
+void KeyMapParseHandler::EndElementUTF8(std::string_view inName)
 {
     switch (ElementFor(inName))
     {
@@ -141,7 +136,8 @@ void KeyMapParseHandler::EndElement(const UTF16String& inName)
         mContext = mCollected;
         break;
     case kCmd:
-        mCommandName = mCollected;
+        mCommandName.clear();
+        ryncore::utility::AppendUTF8to16(mCollected, mCommandName);
         break;
     case kKey:
         EndKey();
@@ -161,7 +157,7 @@ void KeyMapParseHandler::EndElement(const UTF16String& inName)
     mCollecting = false;
 }
 
-void KeyMapParseHandler::CharacterData(const UTF16String& inText)
+void KeyMapParseHandler::CharacterDataUTF8(std::string_view inText)
 {
     if (mCollecting)
         mCollected += inText;
@@ -206,7 +202,7 @@ void KeyMapParseHandler::EndCharacter()
         mCharacter = 0;
         return;
     }
-    mCharacter = mCollected.front();
+    mCharacter = FirstUnit(mCollected);
     mHasControlCode = false;
 }
 
@@ -225,9 +221,8 @@ void KeyMapParseHandler::AddKeyCommand()
         code = KeyboardCode::CreateFromKeyboardChar(mCharacter, mExtended);
     else
         return;
-    const UTF8String context = ryncore::utility::UTF16to8(mContext);
     mManager.AppendKeyMapping(commandID, code, mModifiers, rynui::ui::KeyboardEvent::kKeyDown,
-        context.empty() ? nullptr : context.c_str(), mHold);
+        mContext.empty() ? nullptr : mContext.c_str(), mHold);
 }
 
 } // namespace zyl::uisupport

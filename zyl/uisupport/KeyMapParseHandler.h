@@ -5,6 +5,7 @@
 #include "ryncore/xml/XMLParser.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zyl::uisupport {
 
@@ -12,7 +13,8 @@ class KeyCommandManager;
 
 // Reads key-map XML into the key-command manager: each "keycmd" element becomes one key
 // command when its end tag is read, appended behind any earlier binding of the same key.
-// Made by the manager's loaders for one parse.
+// Made by the manager's loaders for one parse. Works on the parser's UTF-8 views: element
+// names are compared as UTF-8 and the texts collected as UTF-8.
 class KeyMapParseHandler : public ryncore::xml::AbstractParseHandler
 {
 public:
@@ -20,9 +22,9 @@ public:
     explicit KeyMapParseHandler(KeyCommandManager& ioManager);
 
     // Plumbing: the parser's calls.
-    void StartElement(const ryncore::UTF16String& inName, const Attributes& inAttributes) override;
-    void EndElement(const ryncore::UTF16String& inName) override;
-    void CharacterData(const ryncore::UTF16String& inText) override;
+    void StartElementUTF8(std::string_view inName, const ryncore::xml::XMLAttributes& inAttributes) override;
+    void EndElementUTF8(std::string_view inName) override;
+    void CharacterDataUTF8(std::string_view inText) override;
 
 private:
     void BeginKeyCommand();
@@ -32,15 +34,15 @@ private:
     void AddKeyCommand();
 
     KeyCommandManager& mManager;
-    ryncore::UTF16String mCollected;
+    ryncore::UTF8String mCollected;
     bool mCollecting = false;
     bool mHasControlCode = false;
     ryncore::utility::ModifierFlags mModifiers;
     std::uint16_t mControlCode = 0xFFFF;
     char16_t mCharacter = 0;
     bool mExtended = false;
-    ryncore::UTF16String mCommandName;
-    ryncore::UTF16String mContext;
+    ryncore::UTF16String mCommandName; // widened once, as the registry files names
+    ryncore::UTF8String mContext;
     bool mHold = false;
     // Whether a "key" text of this entry was a number: without one, a "key" element names
     // no key.

@@ -1,5 +1,7 @@
 #include "zyl/uisupport/RegisteredCommand.h"
 
+#include <utility>
+
 namespace zyl::uisupport {
 
 using ryncore::UTF16String;
@@ -12,12 +14,12 @@ RegisteredCommand::RegisteredCommand(
 {
 }
 
-RegisteredCommand::RegisteredCommand(std::int32_t inCommandID, const UTF16String& inName,
-    const UTF16String& inDisplayName, const UTF16String& inDescription, bool inRepeatable)
+RegisteredCommand::RegisteredCommand(std::int32_t inCommandID, UTF16String inName, UTF16String inDisplayName,
+    UTF16String inDescription, bool inRepeatable)
     : mCommandID(inCommandID),
-      mName(inName),
-      mDisplayName(inDisplayName),
-      mDescription(inDescription),
+      mName(std::move(inName)),
+      mDisplayName(std::move(inDisplayName)),
+      mDescription(std::move(inDescription)),
       mRepeatable(inRepeatable)
 {
 }

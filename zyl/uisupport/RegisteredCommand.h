@@ -19,11 +19,12 @@ public:
     // A command without a display name.
     RegisteredCommand(std::int32_t inCommandID, const ryncore::UTF16String& inName,
         const ryncore::UTF16String& inDescription, bool inRepeatable);
-    RegisteredCommand(std::int32_t inCommandID, const ryncore::UTF16String& inName,
-        const ryncore::UTF16String& inDisplayName, const ryncore::UTF16String& inDescription,
-        bool inRepeatable);
+    RegisteredCommand(std::int32_t inCommandID, ryncore::UTF16String inName, ryncore::UTF16String inDisplayName,
+        ryncore::UTF16String inDescription, bool inRepeatable);
     RegisteredCommand(const RegisteredCommand&) = default;
+    RegisteredCommand(RegisteredCommand&&) noexcept = default;
     RegisteredCommand& operator=(const RegisteredCommand&) = default;
+    RegisteredCommand& operator=(RegisteredCommand&&) noexcept = default;
     virtual ~RegisteredCommand();
 
     std::int32_t GetCommandID() const { return mCommandID; }

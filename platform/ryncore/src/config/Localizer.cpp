@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace ryncore::config {
@@ -62,7 +63,10 @@ UTF16String Localizer::DefaultText(const char* inKey)
     const bool wrapped = length >= 2 && inKey[0] == '(' && inKey[length - 1] == ')';
     const char* end = inKey + length - (wrapped ? 1 : 0);
     const char* equals = std::find(inKey + (wrapped ? 1 : 0), end, '=');
-    return equals == end ? UTF16String() : utility::UTF8to16(std::string(equals + 1, end));
+    UTF16String text;
+    if (equals != end)
+        utility::AppendUTF8to16(std::string_view(equals + 1, static_cast<std::size_t>(end - equals - 1)), text);
+    return text;
 }
 
 UTF16String Localizer::DoLocalize(const char* inKey) const

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -21,38 +22,60 @@ constexpr const char* kInvalidTextKey =
 // once a level.
 constexpr std::size_t kMaxListDepth = 512;
 
-constexpr const char* kElementNames[] = {"prop.map", "prop.list", "prop.pair", "key", "int", "float",
+constexpr std::string_view kElementNames[] = {"prop.map", "prop.list", "prop.pair", "key", "int", "float",
     "ustring", "string", "true", "false", "array", "array.type"};
 
-bool IsWhitespace(char16_t inUnit)
+// What an error quotes of a text: its first characters.
+constexpr std::size_t kShown = 40;
+
+bool IsWhitespace(char inByte)
 {
-    return inUnit == u' ' || inUnit == u'\t' || inUnit == u'\r' || inUnit == u'\n';
+    return inByte == ' ' || inByte == '\t' || inByte == '\r' || inByte == '\n';
 }
 
-bool IsBlank(const UTF16String& inText)
+bool IsBlank(std::string_view inText)
 {
-    return std::all_of(inText.begin(), inText.end(), IsWhitespace);
+    for (const char byte : inText)
+        if (!IsWhitespace(byte))
+            return false;
+    return true;
 }
 
-UTF8String Trimmed(const UTF16String& inText)
+std::string_view Trimmed(std::string_view inText)
 {
     const auto first = std::find_if_not(inText.begin(), inText.end(), IsWhitespace);
     const auto last = std::find_if_not(inText.rbegin(), inText.rend(), IsWhitespace).base();
-    return first < last ? utility::UTF16to8(UTF16String(first, last)) : UTF8String();
+    return first < last ? inText.substr(static_cast<std::size_t>(first - inText.begin()),
+                              static_cast<std::size_t>(last - first))
+                        : std::string_view();
 }
 
-// A text in quotes for an error, cut short when long.
-UTF8String Quoted(const UTF16String& inText)
+bool StartsCharacter(char inByte)
 {
-    constexpr std::size_t kShown = 40;
-    return "'" + utility::UTF16to8(inText.substr(0, kShown)) + (inText.size() > kShown ? "...'" : "'");
+    return (static_cast<unsigned char>(inByte) & 0xC0) != 0x80;
 }
 
-const UTF16String* FindAttribute(const xml::AbstractParseHandler::Attributes& inAttributes, const char16_t* inName)
+// A text in quotes for an error, cut short after kShown UTF-16 units when longer.
+UTF8String Quoted(std::string_view inText)
 {
-    for (const auto& attribute : inAttributes)
-        if (attribute.first == inName)
-            return &attribute.second;
+    // kShown + 1 characters are surely more than kShown units.
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < inText.size(); ++end)
+        if (StartsCharacter(inText[end]) && characters++ == kShown + 1)
+            break;
+    UTF16String shown;
+    utility::AppendUTF8to16(inText.substr(0, end), shown);
+    const bool cut = shown.size() > kShown;
+    shown.resize(std::min(shown.size(), kShown));
+    return "'" + utility::UTF16to8(shown) + (cut ? "...'" : "'");
+}
+
+// The format's name of that spelling, or null when the format has no such element.
+const char* ElementName(std::string_view inName)
+{
+    for (const std::string_view name : kElementNames)
+        if (name.size() == inName.size() && name[0] == inName[0] && name == inName)
+            return name.data();
     return nullptr;
 }
 
@@ -63,44 +86,45 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 } // namespace
 
-void PropListReader::StartElement(const UTF16String& inName, const Attributes& inAttributes)
+void PropListReader::StartElementUTF8(std::string_view inName, const xml::XMLAttributes& inAttributes)
 {
-    const UTF8String name = utility::UTF16to8(inName);
+    EndLooseText();
     if (mOpen.empty())
     {
-        if (name != "prop.map")
-            Fail("its root element is '" + name + "', not 'prop.map'");
-        const UTF16String* version = FindAttribute(inAttributes, u"version");
-        if (version == nullptr || *version != u"4")
-            Fail("its version is " + (version != nullptr ? Quoted(*version) : UTF8String("missing")) + ", not '4'");
-        Push(Tag::Map, name);
+        if (inName != "prop.map")
+            Fail("its root element is '" + UTF8String(inName) + "', not 'prop.map'");
+        const std::optional<std::string_view> version = inAttributes.Find("version");
+        if (!version || *version != "4")
+            Fail("its version is " + (version ? Quoted(*version) : UTF8String("missing")) + ", not '4'");
+        Push(Tag::Map, inName);
         return;
     }
     switch (mOpen.back().tag)
     {
-        case Tag::Map: StartInMap(name); return;
+        case Tag::Map: StartInMap(inName); return;
         case Tag::List:
-            if (name != "prop.pair")
-                FailPlacement(name);
+            if (inName != "prop.pair")
+                FailPlacement(inName);
             mPairs.emplace_back();
-            Push(Tag::Pair, name);
+            Push(Tag::Pair, inName);
             return;
-        case Tag::Pair: StartInPair(name, inAttributes); return;
-        case Tag::Array: StartInArray(name, inAttributes); return;
-        case Tag::ArrayType: StartInArrayType(name, inAttributes); return;
-        default: FailPlacement(name);
+        case Tag::Pair: StartInPair(inName, inAttributes); return;
+        case Tag::Array: StartInArray(inName, inAttributes); return;
+        case Tag::ArrayType: StartInArrayType(inName, inAttributes); return;
+        default: FailPlacement(inName);
     }
 }
 
-void PropListReader::EndElement(const UTF16String&)
+void PropListReader::EndElementUTF8(std::string_view)
 {
+    EndLooseText();
     // The parser has matched the end tag with its start tag.
     const Tag tag = mOpen.back().tag;
     mOpen.pop_back();
     switch (tag)
     {
         case Tag::Key:
-            CurrentPair().key = utility::UTF16to8(mText);
+            CurrentPair().key = mText;
             CurrentPair().hasKey = true;
             return;
         case Tag::Scalar:
@@ -121,16 +145,44 @@ void PropListReader::EndElement(const UTF16String&)
     }
 }
 
-void PropListReader::CharacterData(const UTF16String& inText)
+void PropListReader::CharacterDataUTF8(std::string_view inText)
 {
     const Tag tag = mOpen.back().tag;
-    if (tag == Tag::Key || tag == Tag::Scalar)
-        mText += inText;
-    else if (!IsBlank(inText))
-        Fail("the text " + Quoted(inText) + " cannot be inside '" + mOpen.back().name + "'");
+    if (tag == Tag::Scalar && mKind == Kind::UString)
+        utility::AppendUTF8to16(inText, mWideText);
+    else if (tag == Tag::Key || tag == Tag::Scalar)
+        mText.append(inText);
+    else
+        NoteLooseText(inText);
 }
 
-void PropListReader::StartInMap(const UTF8String& inName)
+void PropListReader::NoteLooseText(std::string_view inText)
+{
+    static_assert(sizeof(mLooseText) == 4 * (kShown + 1), "room for the quoted characters and one more");
+    mLooseBlank = mLooseBlank && IsBlank(inText);
+    // Bounded by bytes too, for a parser that hands over broken UTF-8.
+    const std::size_t room = sizeof(mLooseText) - mLooseBytes;
+    std::size_t end = 0;
+    for (; end < inText.size() && end < room; ++end)
+        if (StartsCharacter(inText[end]) && ++mLooseCharacters > kShown + 1)
+            break;
+    std::memcpy(mLooseText + mLooseBytes, inText.data(), end);
+    mLooseBytes += end;
+}
+
+void PropListReader::EndLooseText()
+{
+    if (mLooseBytes == 0)
+        return;
+    if (!mLooseBlank)
+        Fail("the text " + Quoted(std::string_view(mLooseText, mLooseBytes)) + " cannot be inside '"
+            + mOpen.back().name + "'");
+    mLooseBytes = 0;
+    mLooseCharacters = 0;
+    mLooseBlank = true;
+}
+
+void PropListReader::StartInMap(std::string_view inName)
 {
     if (inName != "prop.list" || mHasList)
         FailPlacement(inName);
@@ -139,7 +191,7 @@ void PropListReader::StartInMap(const UTF8String& inName)
     Push(Tag::List, inName);
 }
 
-void PropListReader::StartInPair(const UTF8String& inName, const Attributes& inAttributes)
+void PropListReader::StartInPair(std::string_view inName, const xml::XMLAttributes& inAttributes)
 {
     Pair& pair = CurrentPair();
     if (inName == "key")
@@ -176,7 +228,7 @@ void PropListReader::StartInPair(const UTF8String& inName, const Attributes& inA
     StartValue(*kind, inName);
 }
 
-void PropListReader::StartInArray(const UTF8String& inName, const Attributes& inAttributes)
+void PropListReader::StartInArray(std::string_view inName, const xml::XMLAttributes& inAttributes)
 {
     const UTF8String& key = CurrentPair().key;
     if (inName == "array.type")
@@ -192,11 +244,11 @@ void PropListReader::StartInArray(const UTF8String& inName, const Attributes& in
     if (!mArray->kind)
         Fail("the array of '" + key + "' has an item before its 'array.type'");
     if (*kind != *mArray->kind)
-        Fail("the array of '" + key + "' has an item '" + inName + "' of another type");
+        Fail("the array of '" + key + "' has an item '" + UTF8String(inName) + "' of another type");
     StartValue(*kind, inName);
 }
 
-void PropListReader::StartInArrayType(const UTF8String& inName, const Attributes& inAttributes)
+void PropListReader::StartInArrayType(std::string_view inName, const xml::XMLAttributes& inAttributes)
 {
     const std::optional<Kind> kind = KindOf(inName, inAttributes);
     if (!kind)
@@ -216,7 +268,7 @@ void PropListReader::StartInArrayType(const UTF8String& inName, const Attributes
     Push(Tag::TypeMarker, inName);
 }
 
-void PropListReader::StartValue(Kind inKind, const UTF8String& inName)
+void PropListReader::StartValue(Kind inKind, std::string_view inName)
 {
     if (inKind == Kind::Flag)
     {
@@ -226,6 +278,7 @@ void PropListReader::StartValue(Kind inKind, const UTF8String& inName)
     }
     mKind = inKind;
     mText.clear();
+    mWideText.clear();
     Push(Tag::Scalar, inName);
 }
 
@@ -263,15 +316,16 @@ void PropListReader::Commit(detail::Value&& inValue)
     pair.hasValue = true;
 }
 
-std::optional<PropListReader::Kind> PropListReader::KindOf(const UTF8String& inName, const Attributes& inAttributes) const
+std::optional<PropListReader::Kind> PropListReader::KindOf(std::string_view inName,
+    const xml::XMLAttributes& inAttributes) const
 {
     if (inName == "int")
     {
-        const UTF16String* type = FindAttribute(inAttributes, u"type");
-        const UTF16String* size = FindAttribute(inAttributes, u"size");
-        if (type == nullptr || size == nullptr || *size != u"32" || (*type != u"signed" && *type != u"unsigned"))
+        const std::optional<std::string_view> type = inAttributes.Find("type");
+        const std::optional<std::string_view> size = inAttributes.Find("size");
+        if (!type || !size || *size != "32" || (*type != "signed" && *type != "unsigned"))
             Fail("an 'int' needs the type 'signed' or 'unsigned' and the size '32'");
-        return *type == u"signed" ? Kind::Signed : Kind::Unsigned;
+        return *type == "signed" ? Kind::Signed : Kind::Unsigned;
     }
     if (inName == "float")
         return Kind::Float;
@@ -284,12 +338,13 @@ std::optional<PropListReader::Kind> PropListReader::KindOf(const UTF8String& inN
     return std::nullopt;
 }
 
-detail::Value PropListReader::Parse(Kind inKind) const
+// A text value takes the text read, so that no copy of it is ever made.
+detail::Value PropListReader::Parse(Kind inKind)
 {
     switch (inKind)
     {
-        case Kind::UString: return mText;
-        case Kind::String: return utility::UTF16to8(mText);
+        case Kind::UString: return std::move(mWideText);
+        case Kind::String: return std::move(mText);
         case Kind::Signed: return Number<std::int32_t>("signed 32-bit integer");
         case Kind::Unsigned: return Number<std::uint32_t>("unsigned 32-bit integer");
         case Kind::Float: return Number<float>("float");
@@ -301,7 +356,7 @@ detail::Value PropListReader::Parse(Kind inKind) const
 template <class T>
 T PropListReader::Number(const char* inWhat) const
 {
-    const UTF8String text = Trimmed(mText);
+    const std::string_view text = Trimmed(mText);
     T value{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
@@ -309,9 +364,9 @@ T PropListReader::Number(const char* inWhat) const
     return value;
 }
 
-void PropListReader::Push(Tag inTag, const UTF8String& inName)
+void PropListReader::Push(Tag inTag, std::string_view inName)
 {
-    mOpen.push_back({inTag, inName});
+    mOpen.push_back({inTag, ElementName(inName)});
 }
 
 PropListReader::Pair& PropListReader::CurrentPair()
@@ -319,12 +374,11 @@ PropListReader::Pair& PropListReader::CurrentPair()
     return mPairs.back();
 }
 
-void PropListReader::FailPlacement(const UTF8String& inName) const
+void PropListReader::FailPlacement(std::string_view inName) const
 {
-    const bool known = std::find(std::begin(kElementNames), std::end(kElementNames), inName) != std::end(kElementNames);
-    if (!known)
-        Fail("'" + inName + "' is no element of a property list");
-    Fail("'" + inName + "' cannot be inside '" + mOpen.back().name + "'");
+    if (ElementName(inName) == nullptr)
+        Fail("'" + UTF8String(inName) + "' is no element of a property list");
+    Fail("'" + UTF8String(inName) + "' cannot be inside '" + mOpen.back().name + "'");
 }
 
 void PropListReader::Fail(const UTF8String& inReason) const

@@ -5,20 +5,22 @@
 #include "ryncore/xml/XMLParser.h"
 
 #include <optional>
+#include <string_view>
 
 namespace ryncore::proplist {
 
 // Reads property-list XML into a list, storing each pair as soon as its value is
-// complete, so that a failure leaves in the list what was read before it.
+// complete, so that a failure leaves in the list what was read before it. Works on the
+// parser's UTF-8 views: only keys and values are copied, each once.
 class PropListReader final : public xml::AbstractParseHandler
 {
 public:
     // inSource names the file read, for the errors; empty for a buffer.
     PropListReader(PropList& outList, const UTF16String& inSource) : mRoot(outList), mSource(inSource) {}
 
-    void StartElement(const UTF16String& inName, const Attributes& inAttributes) override;
-    void EndElement(const UTF16String& inName) override;
-    void CharacterData(const UTF16String& inText) override;
+    void StartElementUTF8(std::string_view inName, const xml::XMLAttributes& inAttributes) override;
+    void EndElementUTF8(std::string_view inName) override;
+    void CharacterDataUTF8(std::string_view inText) override;
 
 private:
     enum class Tag { Map, List, Pair, Key, Scalar, Flag, Array, ArrayType, TypeMarker };
@@ -27,7 +29,7 @@ private:
     struct Open
     {
         Tag tag;
-        UTF8String name;
+        const char* name; // one of the format's element names
     };
 
     struct Pair
@@ -43,24 +45,28 @@ private:
         detail::Value items;
     };
 
-    void StartInMap(const UTF8String& inName);
-    void StartInPair(const UTF8String& inName, const Attributes& inAttributes);
-    void StartInArray(const UTF8String& inName, const Attributes& inAttributes);
-    void StartInArrayType(const UTF8String& inName, const Attributes& inAttributes);
-    void StartValue(Kind inKind, const UTF8String& inName);
+    void StartInMap(std::string_view inName);
+    void StartInPair(std::string_view inName, const xml::XMLAttributes& inAttributes);
+    void StartInArray(std::string_view inName, const xml::XMLAttributes& inAttributes);
+    void StartInArrayType(std::string_view inName, const xml::XMLAttributes& inAttributes);
+    void StartValue(Kind inKind, std::string_view inName);
     void EndValue(Tag inTag);
     void EndPair();
     void Commit(detail::Value&& inValue);
+    // A run of text outside a key or value: kept only as far as an error quotes it.
+    void NoteLooseText(std::string_view inText);
+    // Ends the run of text before a tag: text other than whitespace fails.
+    void EndLooseText();
 
     // The kind of a value element, or none when the name is no value's.
-    std::optional<Kind> KindOf(const UTF8String& inName, const Attributes& inAttributes) const;
-    detail::Value Parse(Kind inKind) const;
+    std::optional<Kind> KindOf(std::string_view inName, const xml::XMLAttributes& inAttributes) const;
+    detail::Value Parse(Kind inKind);
     // The text read as a number of type T, surrounding whitespace aside.
     template <class T>
     T Number(const char* inWhat) const;
-    void Push(Tag inTag, const UTF8String& inName);
+    void Push(Tag inTag, std::string_view inName);
     Pair& CurrentPair();
-    [[noreturn]] void FailPlacement(const UTF8String& inName) const;
+    [[noreturn]] void FailPlacement(std::string_view inName) const;
     [[noreturn]] void Fail(const UTF8String& inReason) const;
 
     PropList& mRoot;
@@ -71,7 +77,14 @@ private:
     std::optional<Array> mArray;
     Kind mKind = Kind::String; // of the scalar being read
     bool mFlag = false;        // of the flag being read
-    UTF16String mText;
+    UTF8String mText; // of the key or value being read
+    UTF16String mWideText; // of a "ustring" value, widened piece by piece
+    // The start of the current run outside a key or value: as many characters as an
+    // error quotes (40) and one more, of up to four bytes each.
+    char mLooseText[4 * 41];
+    std::size_t mLooseBytes = 0;
+    std::size_t mLooseCharacters = 0;
+    bool mLooseBlank = true;
     bool mHasList = false;
 };
 

@@ -35,21 +35,23 @@ void AppendUTF8(UTF8String& ioOut, char32_t inCode)
     }
 }
 
-void AppendUTF16(UTF16String& ioOut, char32_t inCode)
+// Writes the code point as one or two units; returns the position after them.
+char16_t* WriteUTF16(char16_t* outUnits, char32_t inCode)
 {
     if (inCode < 0x10000)
     {
-        ioOut += static_cast<char16_t>(inCode);
-        return;
+        *outUnits = static_cast<char16_t>(inCode);
+        return outUnits + 1;
     }
     inCode -= 0x10000;
-    ioOut += static_cast<char16_t>(0xD800 + (inCode >> 10));
-    ioOut += static_cast<char16_t>(0xDC00 + (inCode & 0x3FF));
+    outUnits[0] = static_cast<char16_t>(0xD800 + (inCode >> 10));
+    outUnits[1] = static_cast<char16_t>(0xDC00 + (inCode & 0x3FF));
+    return outUnits + 2;
 }
 
 // Decodes one UTF-8 sequence at ioPos, rejecting overlong forms, surrogates and values
 // above U+10FFFF; a bad sequence consumes one byte.
-char32_t DecodeUTF8(const UTF8String& inText, std::size_t& ioPos)
+char32_t DecodeUTF8(std::string_view inText, std::size_t& ioPos)
 {
     const auto lead = static_cast<unsigned char>(inText[ioPos++]);
     if (lead < 0x80)
@@ -120,11 +122,38 @@ UTF8String UTF16to8(const UTF16String& inText)
 UTF16String UTF8to16(const UTF8String& inText)
 {
     UTF16String result;
-    result.reserve(inText.size());
+    AppendUTF8to16(inText, result);
+    return result;
+}
+
+void AppendUTF8to16(std::string_view inText, UTF16String& ioOut)
+{
+    // Never more units than bytes, so one reservation holds the result. The units go
+    // through a small buffer and into the string a block at a time.
+    ioOut.reserve(ioOut.size() + inText.size());
+    constexpr std::size_t kBlock = 256;
+    char16_t units[kBlock];
+    char16_t* out = units;
     std::size_t pos = 0;
     while (pos < inText.size())
-        AppendUTF16(result, DecodeUTF8(inText, pos));
-    return result;
+    {
+        if (out > units + kBlock - 2)
+        {
+            ioOut.append(units, static_cast<std::size_t>(out - units));
+            out = units;
+        }
+        const auto byte = static_cast<unsigned char>(inText[pos]);
+        if (byte < 0x80)
+        {
+            *out++ = byte;
+            ++pos;
+        }
+        else
+        {
+            out = WriteUTF16(out, DecodeUTF8(inText, pos));
+        }
+    }
+    ioOut.append(units, static_cast<std::size_t>(out - units));
 }
 
 UTF16String NumberToString(std::int64_t inNumber)

@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <exception>
 #include <fstream>
+#include <istream>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ryncore::xml {
 
@@ -26,16 +28,20 @@ constexpr const char* kUnreadableFileKey =
     "$$$/ryn/xml/Error/UnreadableFile=The XML file ^1 cannot be read: ^2.";
 constexpr const char* kRefusedReason = "document type declarations are not allowed";
 
-// expat takes int lengths: larger documents go in pieces.
-constexpr std::size_t kChunkSize = 1 << 20;
+// A document in memory up to this size goes to expat in one piece: expat then skips
+// tracking its position after each piece, a fifth of its work. A larger one goes in
+// pieces of this size, so that expat never holds a copy of all of it.
+constexpr std::size_t kChunkSize = 16u << 20;
+// A file is read into expat's own buffer this much at a time.
+constexpr int kReadSize = 64 * 1024;
 
 std::int32_t Clamped(XML_Size inValue)
 {
     return static_cast<std::int32_t>(std::min<XML_Size>(inValue, std::numeric_limits<std::int32_t>::max()));
 }
 
-// One parse of one document: the expat parser, the text not yet handed over, and what
-// stopped the parse.
+// One parse of one document: the expat parser and what stopped the parse. Names,
+// attributes and text go to the handler as views into expat's buffers.
 class Session
 {
 public:
@@ -63,6 +69,26 @@ public:
             inBytes += piece;
             inSize -= piece;
         } while (inSize > 0);
+    }
+
+    // Reads the stream to its end into expat's own buffer and parses it; false when a read
+    // failed. Throws what stopped the parse.
+    bool FeedStream(std::istream& ioStream)
+    {
+        for (;;)
+        {
+            void* buffer = XML_GetBuffer(mParser.get(), kReadSize);
+            if (buffer == nullptr)
+                throw std::bad_alloc();
+            ioStream.read(static_cast<char*>(buffer), kReadSize);
+            if (ioStream.bad())
+                return false;
+            const bool atEnd = ioStream.eof();
+            if (XML_ParseBuffer(mParser.get(), static_cast<int>(ioStream.gcount()), atEnd) != XML_STATUS_OK)
+                ThrowFailure();
+            if (atEnd)
+                return true;
+        }
     }
 
 private:
@@ -107,37 +133,22 @@ private:
         XML_StopParser(mParser.get(), XML_FALSE);
     }
 
-    void FlushText()
-    {
-        if (mText.empty())
-            return;
-        const UTF16String text = utility::UTF8to16(mText);
-        mText.clear();
-        mHandler.CharacterData(text);
-    }
-
     static void XMLCALL OnStart(void* inSession, const XML_Char* inName, const XML_Char** inAttributes)
     {
-        Guarded(inSession, [&](Session& session) {
-            session.FlushText();
-            AbstractParseHandler::Attributes attributes;
-            for (const XML_Char** at = inAttributes; *at != nullptr; at += 2)
-                attributes.emplace_back(utility::UTF8to16(at[0]), utility::UTF8to16(at[1]));
-            session.mHandler.StartElement(utility::UTF8to16(inName), attributes);
-        });
+        Guarded(inSession,
+            [&](Session& session) { session.mHandler.StartElementUTF8(inName, XMLAttributes(inAttributes)); });
     }
 
     static void XMLCALL OnEnd(void* inSession, const XML_Char* inName)
     {
-        Guarded(inSession, [&](Session& session) {
-            session.FlushText();
-            session.mHandler.EndElement(utility::UTF8to16(inName));
-        });
+        Guarded(inSession, [&](Session& session) { session.mHandler.EndElementUTF8(inName); });
     }
 
     static void XMLCALL OnText(void* inSession, const XML_Char* inText, int inLength)
     {
-        Guarded(inSession, [&](Session& session) { session.mText.append(inText, static_cast<std::size_t>(inLength)); });
+        Guarded(inSession, [&](Session& session) {
+            session.mHandler.CharacterDataUTF8(std::string_view(inText, static_cast<std::size_t>(inLength)));
+        });
     }
 
     static void XMLCALL OnDoctype(void* inSession, const XML_Char*, const XML_Char*, const XML_Char*, int)
@@ -153,7 +164,6 @@ private:
     ParserPtr mParser;
     AbstractParseHandler& mHandler;
     UTF16String mPath;
-    std::string mText;
     std::exception_ptr mHandlerError;
     bool mStopped = false;
     std::int32_t mRefusedLine = 0;
@@ -177,23 +187,15 @@ void ExpatParser::ParseFile(const UTF16String& inFullPath)
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         ThrowUnreadable(inFullPath, filesupport::SystemReason("it cannot be opened"));
+    mHandler.ForgetGatheredText();
     Session session(mHandler, inFullPath);
-    std::string buffer(64 * 1024, '\0');
-    for (;;)
-    {
-        stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        if (stream.bad())
-            ThrowUnreadable(inFullPath, "a read failed");
-        const auto got = static_cast<std::size_t>(stream.gcount());
-        const bool atEnd = stream.eof();
-        session.Feed(buffer.data(), got, atEnd);
-        if (atEnd)
-            return;
-    }
+    if (!session.FeedStream(stream))
+        ThrowUnreadable(inFullPath, "a read failed");
 }
 
 void ExpatParser::ParseBuffer(const UTF8String& inBuffer)
 {
+    mHandler.ForgetGatheredText();
     Session session(mHandler, UTF16String());
     session.Feed(inBuffer.data(), inBuffer.size(), true);
 }

@@ -25,6 +25,45 @@ FactoryRecord& Record()
 
 AbstractParseHandler::~AbstractParseHandler() = default;
 
+void AbstractParseHandler::StartElementUTF8(std::string_view inName, const XMLAttributes& inAttributes)
+{
+    HandOnText();
+    Attributes attributes;
+    const std::size_t count = inAttributes.Size();
+    attributes.reserve(count);
+    for (std::size_t at = 0; at < count; ++at)
+    {
+        attributes.emplace_back();
+        utility::AppendUTF8to16(inAttributes.Name(at), attributes.back().first);
+        utility::AppendUTF8to16(inAttributes.Value(at), attributes.back().second);
+    }
+    UTF16String name;
+    utility::AppendUTF8to16(inName, name);
+    StartElement(name, attributes);
+}
+
+void AbstractParseHandler::EndElementUTF8(std::string_view inName)
+{
+    HandOnText();
+    UTF16String name;
+    utility::AppendUTF8to16(inName, name);
+    EndElement(name);
+}
+
+void AbstractParseHandler::CharacterDataUTF8(std::string_view inText)
+{
+    mGatheredText.append(inText);
+}
+
+void AbstractParseHandler::HandOnText()
+{
+    if (mGatheredText.empty())
+        return;
+    const UTF16String text = utility::UTF8to16(mGatheredText);
+    mGatheredText.clear();
+    CharacterData(text);
+}
+
 void AbstractParseHandler::StartElement(const UTF16String&, const Attributes&) {}
 
 void AbstractParseHandler::EndElement(const UTF16String&) {}

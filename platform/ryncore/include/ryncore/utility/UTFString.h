@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ryncore {
 
@@ -21,6 +22,8 @@ RYNCORE_API UTF16String AsciiToUTF16(const std::string& inText);
 // Converts between the two encodings; malformed sequences become U+FFFD.
 RYNCORE_API UTF8String UTF16to8(const UTF16String& inText);
 RYNCORE_API UTF16String UTF8to16(const UTF8String& inText);
+// Appends the UTF-8 text converted, as UTF8to16 converts it, without a string of its own.
+RYNCORE_API void AppendUTF8to16(std::string_view inText, UTF16String& ioOut);
 
 // The number in decimal digits, with a leading '-' when it is negative.
 RYNCORE_API UTF16String NumberToString(std::int64_t inNumber);

@@ -4,7 +4,10 @@
 #include "ryncore/utility/UTFString.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,15 +24,62 @@ enum XMLErrorKind : std::int32_t
     kUnreadableXMLFile = 3
 };
 
-// Receives a document's content from a parser, in document order. A reader derives from
-// it and overrides what it needs; each default does nothing. What a handler throws stops
-// the parse and leaves the parser's call unchanged.
+// An element's attributes during the StartElementUTF8 call that hands them over: names
+// and values as UTF-8 views into the parser's buffers, references replaced, valid only
+// during that call. Built over a null-terminated array of name and value pairs.
+class XMLAttributes
+{
+public:
+    explicit XMLAttributes(const char* const* inPairs) noexcept : mPairs(inPairs) {}
+
+    std::size_t Size() const noexcept
+    {
+        std::size_t count = 0;
+        while (mPairs[2 * count] != nullptr)
+            ++count;
+        return count;
+    }
+    std::string_view Name(std::size_t inIndex) const noexcept { return mPairs[2 * inIndex]; }
+    std::string_view Value(std::size_t inIndex) const noexcept { return mPairs[2 * inIndex + 1]; }
+
+    // The value of the attribute of that name, or none when the element has no such
+    // attribute.
+    std::optional<std::string_view> Find(std::string_view inName) const noexcept
+    {
+        for (const char* const* at = mPairs; *at != nullptr; at += 2)
+            if (inName == *at)
+                return std::string_view(at[1]);
+        return std::nullopt;
+    }
+
+private:
+    const char* const* mPairs;
+};
+
+// Receives a document's content from a parser, in document order. What a handler throws
+// stops the parse and leaves the parser's call unchanged.
+//
+// The parser calls the three UTF-8 operations. A reader overrides all three of them, and
+// then sees names and text as views into the parser's buffers, converting only what it
+// keeps; or it overrides none and gets the UTF-16 operations below, which each default
+// does nothing.
 class RYNCORE_API AbstractParseHandler
 {
 public:
     using Attributes = std::vector<std::pair<UTF16String, UTF16String>>;
 
     virtual ~AbstractParseHandler();
+
+    // An element starts: its name and its attributes in document order. The default hands
+    // on the text gathered before it, then calls StartElement with UTF-16 copies.
+    virtual void StartElementUTF8(std::string_view inName, const XMLAttributes& inAttributes);
+    // An element ends (right after its start for an empty element). The default hands on
+    // the text gathered before it, then calls EndElement.
+    virtual void EndElementUTF8(std::string_view inName);
+    // A piece of text, whole characters, entity and character references replaced,
+    // whitespace included; a run between two tags may come in several pieces. The default
+    // gathers the run, for CharacterData in one call.
+    virtual void CharacterDataUTF8(std::string_view inText);
 
     // An element starts: its name and its attributes in document order.
     virtual void StartElement(const UTF16String& inName, const Attributes& inAttributes);
@@ -38,6 +88,15 @@ public:
     // Text: each run of text between two tags comes in one call, entity and character
     // references replaced, whitespace included.
     virtual void CharacterData(const UTF16String& inText);
+
+private:
+    friend class ExpatParser;
+
+    void HandOnText();
+    // A parse that stopped inside a run leaves no text behind for the next.
+    void ForgetGatheredText() noexcept { mGatheredText.clear(); }
+
+    UTF8String mGatheredText; // of the UTF-16 operations' current run
 };
 
 // Parses one XML document for a handler; made by a DocParserFactory and owned by whoever
