@@ -306,6 +306,57 @@ TEST_F(KeyRouting, AddingAKeyReplacesEveryEarlierBindingOfItNotOnlyTheFirst)
     EXPECT_EQ(mLog, (Entries{"app enabled? 2", "app run 2"}));
 }
 
+// A binding replaces every earlier one that would fire on the same keys, by the rule that
+// matching uses: the extended bit of a key without a character and modifier bit 0x08 make
+// no difference to either, so the latest binding is the one that runs.
+TEST_F(KeyRouting, AddingAKeyReplacesWhatMatchingWouldTakeForTheSameKey)
+{
+    struct Case
+    {
+        const char* what;
+        KeyboardCode firstCode;
+        unsigned char firstModifiers;
+        KeyboardCode secondCode;
+        unsigned char secondModifiers;
+    };
+    const Case cases[] = {
+        {"0x08 on the older binding", kHome, kIgnored, kHome, 0},
+        {"0x08 on the newer binding", kHome, kShift, kHome, kShift | kIgnored},
+        {"extended older binding", Control(36, true), 0, kHome, 0},
+        {"extended newer binding", kHome, 0, Control(36, true), 0},
+    };
+    mApp.Answer(1, true);
+    mApp.Answer(2, true);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        Bind(1, test.firstCode, test.firstModifiers);
+        Bind(2, test.secondCode, test.secondModifiers);
+        EXPECT_TRUE(ShortcutIDs(1).empty());
+        EXPECT_EQ(ShortcutIDs(2), (std::vector<std::int32_t>{2}));
+        mLog.clear();
+        // Home from the cursor block, as the UI library delivers it: extended.
+        EXPECT_TRUE(Route(KeyboardEvent(KeyboardEvent::kKeyDown, Control(36, true), test.secondModifiers, false, -0x24)));
+        EXPECT_EQ(mLog, (Entries{"app enabled? 2", "app run 2"}));
+        Manager().RemoveKeyMapping(2, test.secondCode, test.secondModifiers, KeyboardEvent::kKeyDown, nullptr, false);
+    }
+}
+
+// Keys that Windows marks as extended reach routing with the extended bit, and a binding
+// made with it fires on them; its shortcut text is the one menus show.
+TEST_F(KeyRouting, AnExtendedKeyWithoutACharacterFiresItsBinding)
+{
+    mApp.Answer(1, true);
+    const KeyboardCode numLock(0x4000002E);
+    Bind(1, numLock);
+    ryncore::UTF16String text;
+    ASSERT_TRUE(Manager().GetShortcutString(1, text));
+    EXPECT_EQ(text, KeyCommandManager::GetShortcutString(numLock, 0));
+
+    EXPECT_TRUE(Route(KeyboardEvent(KeyboardEvent::kKeyDown, Control(46, true), 0, false, -0x90)));
+    EXPECT_EQ(mLog, (Entries{"app enabled? 1", "app run 1"}));
+}
+
 TEST_F(KeyRouting, RemovingTakesTheFirstEqualBindingAndTheNextOneRoutes)
 {
     mApp.Answer(1, true);

@@ -12,8 +12,6 @@ using rynui::ui::KeyboardCode;
 using rynui::ui::KeyboardEvent;
 using ryncore::utility::ModifierFlags;
 
-constexpr unsigned char kIgnoredModifier = ryncore::utility::modifiers::kIgnoredByMatching;
-
 bool HasSameKey(const KeyCommand& inCommand, KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
@@ -82,12 +80,8 @@ void KeyCommandList::RemoveSameKey(KeyboardCode inCode, ModifierFlags inModifier
     const Positions* candidates = SameKeyPositions(inCode, inModifiers, inAction, inRepeat);
     if (candidates == nullptr)
         return;
-    Positions doomed;
-    for (const Position position : *candidates)
-    {
-        if (HasSameKey(**position, inCode, inModifiers, inAction, inRepeat))
-            doomed.push_back(position);
-    }
+    // Every key command filed under the key fires on the same events.
+    const Positions doomed = *candidates;
     for (const Position position : doomed)
         Erase(position);
 }
@@ -139,7 +133,7 @@ void KeyCommandList::CollectFor(std::int32_t inCommandID, std::vector<const KeyC
 KeyCommandList::MatchKey KeyCommandList::KeyOf(KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
-    return MatchKey{inCode.GetValue(true), inModifiers.Without(kIgnoredModifier).Get(), inAction, inRepeat};
+    return MatchKey{KeyCommand::MatchedKey(inCode), KeyCommand::MatchedModifiers(inModifiers), inAction, inRepeat};
 }
 
 KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyCommand& inCommand)
@@ -149,9 +143,7 @@ KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyCommand& inCommand)
 
 KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyboardEvent& inEvent)
 {
-    const KeyboardCode code = inEvent.GetCode();
-    const KeyboardCode key = code.IsPrintable() ? code : KeyboardCode(code.GetControlCode());
-    return KeyOf(key, inEvent.GetModKey(), inEvent.GetAction(), inEvent.IsRepeat());
+    return KeyOf(inEvent.GetCode(), inEvent.GetModKey(), inEvent.GetAction(), inEvent.IsRepeat());
 }
 
 const KeyCommandList::Positions* KeyCommandList::SameKeyPositions(KeyboardCode inCode, ModifierFlags inModifiers,

@@ -33,8 +33,8 @@ public:
     // Appends a new key command; an earlier one with the same key stays in front of it.
     void Append(std::int32_t inCommandID, rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
         rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
-    // Destroys every key command with exactly this code, modifiers, action and repeat
-    // flag, whatever its command.
+    // Destroys every key command that fires on the same events as these values would
+    // (KeyCommand::MatchedKey and MatchedModifiers), whatever its command.
     void RemoveSameKey(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
         rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
     // Destroys the first key command equal to these five values; false when there is none.
@@ -52,11 +52,9 @@ public:
     void CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const;
 
 private:
-    // What SameAs compares, reduced to one value per side: the key's value (for an event
-    // without a character, the code made from its control code alone), the modifiers
-    // without 0x08, the action and the repeat flag. A command and an event are the same
-    // exactly when their match keys are equal: a printable value never equals a control
-    // code, so the printable case of SameAs needs no separate test.
+    // What SameAs compares, reduced to one value per side: KeyCommand::MatchedKey and
+    // MatchedModifiers, the action and the repeat flag. A command and an event are the
+    // same exactly when their match keys are equal.
     struct MatchKey
     {
         std::uint32_t mValue;
