@@ -12,6 +12,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +152,46 @@ TEST_F(KeyRouting, TheContextOfTheCurrentHandlerComesBeforeTheGlobalList)
     CommandHandlerBase::SetCurrentCommandHandler(nullptr);
     EXPECT_TRUE(Route(KeyDown(kHome)));
     EXPECT_EQ(mLog, (Entries{"app enabled? 1", "app run 1"}));
+}
+
+// The handler is asked for its context on every key: a name changed in place, even to one
+// of the same length, or a table loaded afresh, takes effect at the next key.
+TEST_F(KeyRouting, EachKeyUsesTheContextTheHandlerNamesNow)
+{
+    mApp.Answer(1, true);
+    mApp.Answer(2, true);
+    mApp.Answer(3, true);
+    mApp.Answer(4, true);
+    Bind(1, kHome);
+    Bind(2, kHome, 0, "Document");
+    Bind(3, kHome, 0, "Documenu");
+    Bind(4, kHome, 0, "A long context name beyond sixteen bytes");
+    mDocument.SetAsCurrentCommandHandler(true);
+
+    const std::pair<const char*, const char*> steps[] = {
+        {"Document", "app run 2"},
+        {"Documenu", "app run 3"},
+        {"Documen", "app run 1"},
+        {"Document", "app run 2"},
+        {"A long context name beyond sixteen bytes", "app run 4"},
+        {"A long context name beyond sixteen byteS", "app run 1"},
+        {"", "app run 1"},
+        {"Document", "app run 2"},
+    };
+    for (const auto& [context, ran] : steps)
+    {
+        mDocument.Context() = context;
+        mLog.clear();
+        EXPECT_TRUE(Route(KeyDown(kHome)));
+        EXPECT_EQ(mLog.back(), ran) << context;
+    }
+
+    Manager().LoadKeyMappingsFromBuffer("");
+    EXPECT_FALSE(Route(KeyDown(kHome)));
+    Bind(3, kHome, 0, "Document");
+    mLog.clear();
+    EXPECT_TRUE(Route(KeyDown(kHome)));
+    EXPECT_EQ(mLog.back(), "app run 3");
 }
 
 TEST_F(KeyRouting, WithoutACurrentHandlerTheDefaultHandlersContextCounts)

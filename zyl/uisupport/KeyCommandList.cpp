@@ -1,7 +1,5 @@
 #include "zyl/uisupport/KeyCommandList.h"
 
-#include <boost/container_hash/hash.hpp>
-
 #include <algorithm>
 
 namespace zyl::uisupport {
@@ -36,22 +34,6 @@ void Unindex(Index& ioIndex, const Key& inKey, KeyCommandList::Entries::iterator
 }
 
 } // namespace
-
-bool KeyCommandList::MatchKey::operator==(const MatchKey& inOther) const
-{
-    return mValue == inOther.mValue && mModifiers == inOther.mModifiers && mAction == inOther.mAction
-        && mRepeat == inOther.mRepeat;
-}
-
-std::size_t KeyCommandList::MatchKeyHash::operator()(const MatchKey& inKey) const
-{
-    std::size_t seed = 0;
-    boost::hash_combine(seed, inKey.mValue);
-    boost::hash_combine(seed, inKey.mModifiers);
-    boost::hash_combine(seed, inKey.mAction);
-    boost::hash_combine(seed, inKey.mRepeat);
-    return seed;
-}
 
 KeyCommandList::KeyCommandList() = default;
 
@@ -111,7 +93,14 @@ void KeyCommandList::Clear()
 
 const KeyCommand* KeyCommandList::FindFirstMatch(const KeyboardEvent& inEvent) const
 {
-    const auto entry = mByKey.find(KeyOf(inEvent));
+    return FindFirstMatch(KeyOf(inEvent));
+}
+
+const KeyCommand* KeyCommandList::FindFirstMatch(const MatchKey& inKey) const
+{
+    if (mByKey.empty())
+        return nullptr;
+    const auto entry = mByKey.find(inKey);
     return entry == mByKey.end() ? nullptr : entry->second.front()->get();
 }
 
@@ -133,7 +122,12 @@ void KeyCommandList::CollectFor(std::int32_t inCommandID, std::vector<const KeyC
 KeyCommandList::MatchKey KeyCommandList::KeyOf(KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
-    return MatchKey{KeyCommand::MatchedKey(inCode), KeyCommand::MatchedModifiers(inModifiers), inAction, inRepeat};
+    const std::uint32_t value = KeyCommand::MatchedKey(inCode);
+    const unsigned char modifiers = KeyCommand::MatchedModifiers(inModifiers);
+    const std::uint64_t packed = (static_cast<std::uint64_t>(value) << 32)
+        ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(inAction)) << 9)
+        ^ (static_cast<std::uint64_t>(modifiers) << 1) ^ static_cast<std::uint64_t>(inRepeat);
+    return MatchKey{value, modifiers, inRepeat, inAction, static_cast<std::size_t>(packed ^ (packed >> 32))};
 }
 
 KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyCommand& inCommand)

@@ -10,6 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <boost/unordered_map.hpp>
+#include <vector>
+
 namespace zyl::uisupport {
 
 // One table of the key-command manager (the global list or one context's): key commands
@@ -43,38 +46,43 @@ public:
     // Destroys every key command.
     void Clear();
 
+    // What SameAs compares, reduced to one value per side: KeyCommand::MatchedKey and
+    // MatchedModifiers, the action and the repeat flag. A command and an event are the
+    // same exactly when their match keys are equal. The hash is worked out once, so that
+    // one key serves the lookups in several lists.
+    struct MatchKey
+    {
+        std::uint32_t mValue;
+        unsigned char mModifiers;
+        bool mRepeat;
+        std::int32_t mAction;
+        std::size_t mHash;
+
+        bool operator==(const MatchKey& inOther) const
+        {
+            return mValue == inOther.mValue && mModifiers == inOther.mModifiers && mRepeat == inOther.mRepeat
+                && mAction == inOther.mAction;
+        }
+    };
+    static MatchKey KeyOf(const rynui::ui::KeyboardEvent& inEvent);
+
     // The first key command in list order that is the same as the event (KeyCommand::SameAs),
     // or null.
     const KeyCommand* FindFirstMatch(const rynui::ui::KeyboardEvent& inEvent) const;
+    // The same for the event's match key.
+    const KeyCommand* FindFirstMatch(const MatchKey& inKey) const;
     // The last key command of the command in list order, or null.
     const KeyCommand* FindLastFor(std::int32_t inCommandID) const;
     // Appends the key commands of the command to outList, in list order.
     void CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const;
 
 private:
-    // What SameAs compares, reduced to one value per side: KeyCommand::MatchedKey and
-    // MatchedModifiers, the action and the repeat flag. A command and an event are the
-    // same exactly when their match keys are equal.
-    struct MatchKey
-    {
-        std::uint32_t mValue;
-        unsigned char mModifiers;
-        std::int32_t mAction;
-        bool mRepeat;
-
-        bool operator==(const MatchKey& inOther) const;
-    };
-    struct MatchKeyHash
-    {
-        std::size_t operator()(const MatchKey& inKey) const;
-    };
     using Position = Entries::iterator;
     using Positions = std::vector<Position>;
 
     static MatchKey KeyOf(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
         rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
     static MatchKey KeyOf(const KeyCommand& inCommand);
-    static MatchKey KeyOf(const rynui::ui::KeyboardEvent& inEvent);
 
     // The key commands filed under the key of these values (those that may be equal to them).
     const Positions* SameKeyPositions(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
@@ -82,7 +90,13 @@ private:
     void Erase(Position inPosition);
 
     Entries mEntries;
-    std::unordered_map<MatchKey, Positions, MatchKeyHash> mByKey;
+    struct MatchKeyHash
+    {
+        std::size_t operator()(const MatchKey& inKey) const { return inKey.mHash; }
+    };
+    // Boost's map spreads the hash over a power-of-two table, sparing each keystroke a
+    // division.
+    boost::unordered_map<MatchKey, Positions, MatchKeyHash> mByKey;
     std::unordered_map<std::int32_t, Positions> mByCommand;
 };
 

@@ -129,8 +129,17 @@ private:
     // Asks the enablement chain and runs an enabled command; true when the chain answered.
     bool TryKeyCommand(std::int32_t inCommandID, bool inAutoRepeat);
 
+    // The context that routing found last, held by the table's own name and list (contexts
+    // leave the table only all at once, which forgets it).
+    struct LastContext
+    {
+        const ryncore::UTF8String* mName = nullptr;
+        const KeyCommandList* mList = nullptr;
+    };
+
     std::map<ryncore::UTF8String, KeyCommandList> mContexts;
     KeyCommandList mGlobal;
+    mutable LastContext mLastContext;
     bool mHoldInProgress = false;
     std::int32_t mHeldCommandID = 0;
 };
