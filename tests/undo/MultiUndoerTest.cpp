@@ -534,4 +534,70 @@ TEST_F(MultiUndoerTest, DestructorDeletesOldestFirstAndLeavesTheHooks)
     EXPECT_EQ(mLog, (Log{"~a", "~b", "~c"}));
 }
 
+// A deed whose own Undo or Redo changes it and then fails, or whose Redo leaves it undone:
+// the place in the history follows the deed's flag, so that level, serial number and the
+// next deed to undo or redo stay right.
+class HalfwayDeed : public LogDeed
+{
+public:
+    using LogDeed::LogDeed;
+
+    bool mThrowAfterStep = false;
+    bool mRedoDoesNothing = false;
+
+    void Undo() override
+    {
+        LogDeed::Undo();
+        if (mThrowAfterStep)
+            throw std::runtime_error("after undo");
+    }
+    void Redo() override
+    {
+        if (!mRedoDoesNothing)
+            LogDeed::Redo();
+        if (mThrowAfterStep)
+            throw std::runtime_error("after redo");
+    }
+};
+
+TEST_F(MultiUndoerTest, ThePlaceInTheHistoryFollowsADeedThatFailsAfterItsStep)
+{
+    PostAll("ab");
+    auto made = std::make_unique<HalfwayDeed>("c", mLog);
+    HalfwayDeed* c = made.get();
+    Post(std::move(made));
+    c->mThrowAfterStep = true;
+
+    EXPECT_THROW(mUndoer->Undo(), std::runtime_error);
+    EXPECT_EQ(History(), "abC");
+    EXPECT_EQ(mUndoer->GetLevel(), 1);
+    EXPECT_EQ(mUndoer->CouldRedoDeed(), c);
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 2);
+
+    EXPECT_THROW(mUndoer->Redo(), std::runtime_error);
+    EXPECT_EQ(History(), "abc");
+    EXPECT_EQ(mUndoer->GetLevel(), 0);
+    EXPECT_EQ(mUndoer->CouldUndoDeed(), c);
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 3);
+}
+
+TEST_F(MultiUndoerTest, ADeedThatStaysUndoneWhenPostedIsTheUndoneTail)
+{
+    PostAll("ab");
+    auto made = std::make_unique<HalfwayDeed>("c", mLog);
+    made->mRedoDoesNothing = true;
+    HalfwayDeed* c = made.get();
+    Post(std::move(made));
+
+    EXPECT_EQ(History(), "abC");
+    EXPECT_EQ(mUndoer->GetLevel(), 1);
+    EXPECT_EQ(mUndoer->CouldRedoDeed(), c);
+    EXPECT_EQ(NameOf(mUndoer->CouldUndoDeed()), "b");
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 2);
+
+    Post("d");
+    EXPECT_EQ(History(), "abd");
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 4);
+}
+
 } // namespace
