@@ -96,10 +96,8 @@ const KeyCommand* KeyCommandList::FindFirstMatch(const KeyboardEvent& inEvent) c
     return FindFirstMatch(KeyOf(inEvent));
 }
 
-const KeyCommand* KeyCommandList::FindFirstMatch(const MatchKey& inKey) const
+const KeyCommand* KeyCommandList::FindFirstIndexed(const MatchKey& inKey) const
 {
-    if (mByKey.empty())
-        return nullptr;
     const auto entry = mByKey.find(inKey);
     return entry == mByKey.end() ? nullptr : entry->second.front()->get();
 }

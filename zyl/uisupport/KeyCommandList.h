@@ -69,8 +69,11 @@ public:
     // The first key command in list order that is the same as the event (KeyCommand::SameAs),
     // or null.
     const KeyCommand* FindFirstMatch(const rynui::ui::KeyboardEvent& inEvent) const;
-    // The same for the event's match key.
-    const KeyCommand* FindFirstMatch(const MatchKey& inKey) const;
+    // The same for the event's match key; an empty list answers at once.
+    const KeyCommand* FindFirstMatch(const MatchKey& inKey) const
+    {
+        return mByKey.empty() ? nullptr : FindFirstIndexed(inKey);
+    }
     // The last key command of the command in list order, or null.
     const KeyCommand* FindLastFor(std::int32_t inCommandID) const;
     // Appends the key commands of the command to outList, in list order.
@@ -83,6 +86,8 @@ private:
     static MatchKey KeyOf(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
         rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
     static MatchKey KeyOf(const KeyCommand& inCommand);
+
+    const KeyCommand* FindFirstIndexed(const MatchKey& inKey) const;
 
     // The key commands filed under the key of these values (those that may be equal to them).
     const Positions* SameKeyPositions(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
