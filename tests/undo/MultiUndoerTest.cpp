@@ -581,6 +581,27 @@ TEST_F(MultiUndoerTest, ThePlaceInTheHistoryFollowsADeedThatFailsAfterItsStep)
     EXPECT_EQ(mUndoer->GetCurSerialNumber(), 3);
 }
 
+// The after hooks see the history as the step left it, a failed step's included.
+TEST_F(MultiUndoerTest, AfterHooksSeeTheNewPlaceInTheHistory)
+{
+    PostAll("abc");
+    mUndoer->SetHooks(&mHooks);
+    Log seen;
+    mHooks.mAction = [this, &seen](const std::string& inHook) {
+        if (inHook.rfind("After", 0) == 0)
+            seen.push_back(inHook + " level " + std::to_string(mUndoer->GetLevel()) + " serial "
+                + std::to_string(mUndoer->GetCurSerialNumber()) + " next " + NameOf(mUndoer->CouldUndoDeed()));
+    };
+    mUndoer->Undo();
+    mUndoer->GotoLevel(3);
+    mUndoer->Redo();
+    dynamic_cast<LogDeed*>(*std::next(mUndoer->begin()))->mRedo = Outcome::eThrows;
+    EXPECT_THROW(mUndoer->GotoLevel(0), std::runtime_error);
+    EXPECT_EQ(seen, (Log{"AfterUndo level 1 serial 2 next b", "AfterUndo level 2 serial 1 next a",
+                        "AfterUndo level 3 serial 0 next null", "AfterRedo level 2 serial 1 next a",
+                        "AfterRedo level 2 serial 1 next a"}));
+}
+
 TEST_F(MultiUndoerTest, ADeedThatStaysUndoneWhenPostedIsTheUndoneTail)
 {
     PostAll("ab");

@@ -200,7 +200,7 @@ void MultiUndoer::Undo()
         Deed* deed = CouldUndoDeed();
         if (deed == nullptr)
             return;
-        UndoStep(deed);
+        Step(deed, kUndoCalls, true);
         deed->RestoreBeforeSelection();
     });
 }
@@ -214,7 +214,7 @@ void MultiUndoer::Redo()
         Deed* deed = CouldRedoDeed();
         if (deed == nullptr)
             return;
-        RedoStep(deed);
+        Step(deed, kRedoCalls, true);
         deed->RestoreAfterSelection();
     });
 }
@@ -275,7 +275,7 @@ void MultiUndoer::Post(std::unique_ptr<Deed>& ioDeed, Graveyard& ioGraveyard)
     bool afterPostCalled = false;
     try
     {
-        Step(deed, kRedoCalls);
+        Step(deed, kRedoCalls, false);
         deed->RestoreAfterSelection();
         Record(ioDeed, ioGraveyard);
         afterPostCalled = true;
@@ -385,7 +385,7 @@ void MultiUndoer::RedoSteps(std::int32_t inCount)
     for (std::int32_t step = 0; step < inCount; ++step)
     {
         Deed* deed = CouldRedoDeed();
-        if (deed == nullptr || !RedoStep(deed))
+        if (deed == nullptr || !Step(deed, kRedoCalls, true))
             break;
         last = deed;
     }
@@ -399,7 +399,7 @@ void MultiUndoer::UndoSteps(std::int32_t inCount)
     for (std::int32_t step = 0; step < inCount; ++step)
     {
         Deed* deed = CouldUndoDeed();
-        if (deed == nullptr || !UndoStep(deed))
+        if (deed == nullptr || !Step(deed, kUndoCalls, true))
             break;
         last = deed;
     }
@@ -407,55 +407,29 @@ void MultiUndoer::UndoSteps(std::int32_t inCount)
         last->RestoreBeforeSelection();
 }
 
-bool MultiUndoer::UndoStep(Deed* inDeed)
-{
-    return StepAtCursor(inDeed, kUndoCalls, &MultiUndoer::MoveCursorAfterUndo);
-}
-
-bool MultiUndoer::RedoStep(Deed* inDeed)
-{
-    return StepAtCursor(inDeed, kRedoCalls, &MultiUndoer::MoveCursorAfterRedo);
-}
-
-bool MultiUndoer::StepAtCursor(
-    Deed* inDeed, const StepCalls& inCalls, void (MultiUndoer::*inMoveCursor)(const Deed*) noexcept)
-{
-    try
-    {
-        const bool changed = Step(inDeed, inCalls);
-        (this->*inMoveCursor)(inDeed);
-        return changed;
-    }
-    catch (...)
-    {
-        (this->*inMoveCursor)(inDeed);
-        throw;
-    }
-}
-
-// The deed is the newest done one; once undone it is the first undone one.
-void MultiUndoer::MoveCursorAfterUndo(const Deed* inDeed) noexcept
-{
-    if (inDeed->IsDone())
-        return;
-    --mFirstUndone;
-    --mDoneCount;
-}
-
-// The deed is the first undone one; once done it is the newest done one.
-void MultiUndoer::MoveCursorAfterRedo(const Deed* inDeed) noexcept
-{
-    if (!inDeed->IsDone())
-        return;
-    ++mFirstUndone;
-    ++mDoneCount;
-}
-
 // One redo or undo step with its hooks; the after hook also comes when the deed fails.
-// Answers whether the deed changed between done and not done.
-bool MultiUndoer::Step(Deed* inDeed, const StepCalls& inCalls)
+// Answers whether the deed changed between done and not done. A deed at the cursor (the
+// newest done one, or the first undone one) that changed moves the cursor past it before the
+// after hook runs, so that the hook sees the history as it now is.
+bool MultiUndoer::Step(Deed* inDeed, const StepCalls& inCalls, bool inAtCursor)
 {
     const bool wasDone = inDeed->IsDone();
+    const auto noteChange = [this, inDeed, wasDone, inAtCursor] {
+        if (inDeed->IsDone() == wasDone)
+            return false;
+        NoteChange();
+        if (inAtCursor && wasDone)
+        {
+            --mFirstUndone;
+            --mDoneCount;
+        }
+        else if (inAtCursor)
+        {
+            ++mFirstUndone;
+            ++mDoneCount;
+        }
+        return true;
+    };
     CallHook(inCalls.mBefore, inDeed);
     try
     {
@@ -463,14 +437,11 @@ bool MultiUndoer::Step(Deed* inDeed, const StepCalls& inCalls)
     }
     catch (...)
     {
-        if (inDeed->IsDone() != wasDone)
-            NoteChange();
+        noteChange();
         CallHookKeepingError(inCalls.mAfter, inDeed);
         throw;
     }
-    const bool changed = inDeed->IsDone() != wasDone;
-    if (changed)
-        NoteChange();
+    const bool changed = noteChange();
     CallHook(inCalls.mAfter, inDeed);
     return changed;
 }

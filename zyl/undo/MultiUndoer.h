@@ -112,15 +112,7 @@ private:
     void MoveToLevel(std::int32_t inLevel);
     void RedoSteps(std::int32_t inCount);
     void UndoSteps(std::int32_t inCount);
-    // The undo or redo step on the deed at the cursor, which then moves past the deed if it
-    // changed, also when the step fails.
-    bool UndoStep(Deed* inDeed);
-    bool RedoStep(Deed* inDeed);
-    bool StepAtCursor(
-        Deed* inDeed, const StepCalls& inCalls, void (MultiUndoer::*inMoveCursor)(const Deed*) noexcept);
-    void MoveCursorAfterUndo(const Deed* inDeed) noexcept;
-    void MoveCursorAfterRedo(const Deed* inDeed) noexcept;
-    bool Step(Deed* inDeed, const StepCalls& inCalls);
+    bool Step(Deed* inDeed, const StepCalls& inCalls, bool inAtCursor);
     void CallHook(void (MultiUndoerHooks::*inHook)(Deed*), Deed* inDeed);
     void CallHookKeepingError(void (MultiUndoerHooks::*inHook)(Deed*), Deed* inDeed) noexcept;
     std::int32_t NextSerial();
