@@ -93,9 +93,9 @@ std::size_t NextLive(const Slots& inSlots, std::size_t inIndex)
 
 // One running chain walk, from the handler it was started on up to the root. Walks nest
 // (a link may run a command itself) and are kept as a stack, so that destroying a handler or
-// an attachment, or adding an attachment, can correct every walk that would otherwise go
-// wrong: a destroyed handler hands the walk to its parent, a destroyed attachment is marked
-// in the sets that executing steps walk, an added one moves their places on.
+// changing a set can correct every walk that would otherwise go wrong: a destroyed handler
+// hands the walk to its parent, a destroyed attachment is marked in the sets that executing
+// walks stand on, and every walk standing on a changed set is told to find its place again.
 class CommandHandler::ChainWalk
 {
 public:

@@ -23,8 +23,9 @@ class CommandAttachment;
 // question walks the live set and fixes the next attachment before asking one: removed ones
 // are not asked, added ones only from that next one up. Ending a hold walks the live set and
 // moves on after each answer: the next asked is the first attachment above the one that
-// answered. No walk copies the set or allocates: while a step executes, the set stamps what
-// is added and removed, and drops removed attachments when the last such step ends.
+// answered. No walk copies the set or allocates: while a walk executes a command on a
+// handler, its set stamps what is added and removed, and drops removed attachments once no
+// such walk stands on it.
 class ZYL_API CommandHandler : public CommandHandlerBase
 {
 public:
