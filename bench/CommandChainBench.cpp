@@ -1,7 +1,10 @@
 // Cost per link of a menu command and of an enablement question through chains of 1, 8 and
 // 64 handlers with 4 attachments each, where only the root's own handler answers; and proof
 // that a walk allocates nothing: every allocation of the program is counted, and the counts
-// made inside the walks are reported (and fail the run when they are not 0).
+// made inside the walks are reported (and fail the run when they are not 0). The baseline,
+// BM_BareChain, is the least such a chain can cost: the same objects linked the same way
+// (a handler, its parent, a vector of its attachments), one virtual call per link and no
+// rules for changes during the walk; compare BM_MenuCommand/64 with BM_BareChain/64.
 
 #include "zyl/uisupport/CommandAttachment.h"
 #include "zyl/uisupport/CommandHandler.h"
@@ -58,6 +61,21 @@ private:
     }
 };
 
+// Makes inDepth handlers, each the child of the one before, and hands each its attachments.
+template <class Handler, class Attachment, class Attach>
+void BuildChain(std::size_t inDepth, std::vector<std::unique_ptr<Handler>>& ioHandlers,
+    std::vector<Attachment>& ioAttachments, Attach inAttach)
+{
+    Handler* parent = nullptr;
+    for (std::size_t level = 0; level < inDepth; ++level)
+    {
+        ioHandlers.push_back(std::make_unique<Handler>(parent));
+        parent = ioHandlers.back().get();
+        for (std::size_t index = 0; index < kAttachmentsPerHandler; ++index)
+            inAttach(*parent, ioAttachments[level * kAttachmentsPerHandler + index]);
+    }
+}
+
 // A chain of inDepth handlers, the leaf current and the root default, each handler with its
 // attachments.
 class Chain
@@ -65,14 +83,8 @@ class Chain
 public:
     explicit Chain(std::size_t inDepth) : mAttachments(inDepth * kAttachmentsPerHandler)
     {
-        CommandHandler* parent = nullptr;
-        for (std::size_t level = 0; level < inDepth; ++level)
-        {
-            mHandlers.push_back(std::make_unique<Node>(parent));
-            parent = mHandlers.back().get();
-            for (std::size_t index = 0; index < kAttachmentsPerHandler; ++index)
-                parent->AddAttachment(&mAttachments[level * kAttachmentsPerHandler + index]);
-        }
+        BuildChain(inDepth, mHandlers, mAttachments,
+            [](Node& ioNode, Bystander& ioAttachment) { ioNode.AddAttachment(&ioAttachment); });
         CommandHandlerBase::SetDefaultCommandHandler(mHandlers.front().get());
         mHandlers.back()->SetAsCurrentCommandHandler(true);
     }
@@ -89,6 +101,77 @@ public:
 private:
     std::vector<Bystander> mAttachments;
     std::vector<std::unique_ptr<Node>> mHandlers;
+};
+
+// The baseline: one virtual call per link, the handler's attachments in a vector ordered by
+// address, then the handler, then up to the parent.
+class BareLink
+{
+public:
+    virtual ~BareLink() = default;
+    virtual bool Ask(std::int32_t inCommand) = 0;
+};
+
+class BareBystander : public BareLink
+{
+public:
+    bool Ask(std::int32_t) override
+    {
+        benchmark::DoNotOptimize(++mAsked);
+        return false;
+    }
+
+private:
+    std::int64_t mAsked = 0;
+};
+
+class BareNode : public BareLink
+{
+public:
+    explicit BareNode(BareNode* inParent) : mParent(inParent) {}
+    bool Ask(std::int32_t) override { return mParent == nullptr; }
+
+    BareNode* mParent;
+    std::vector<BareLink*> mAttachments;
+};
+
+// Out of line, as the framework's walk is, and with every link a real virtual call: the
+// compiler sees all classes of this file and would otherwise call the nodes directly.
+#if defined(__GNUC__) && !defined(__clang__)
+#define BARE_CHAIN_VIRTUAL_CALLS __attribute__((optimize("no-devirtualize", "no-devirtualize-speculatively")))
+#else
+#define BARE_CHAIN_VIRTUAL_CALLS
+#endif
+[[gnu::noinline]] BARE_CHAIN_VIRTUAL_CALLS bool CallBareChain(BareNode* inFirst, std::int32_t inCommand)
+{
+    for (BareNode* node = inFirst; node != nullptr; node = node->mParent)
+    {
+        for (BareLink* attachment : node->mAttachments)
+        {
+            if (attachment->Ask(inCommand))
+                return true;
+        }
+        if (node->Ask(inCommand))
+            return true;
+    }
+    return false;
+}
+
+class BareChain
+{
+public:
+    explicit BareChain(std::size_t inDepth) : mAttachments(inDepth * kAttachmentsPerHandler)
+    {
+        BuildChain(inDepth, mNodes, mAttachments,
+            [](BareNode& ioNode, BareBystander& ioAttachment) { ioNode.mAttachments.push_back(&ioAttachment); });
+    }
+
+    BareNode* Leaf() const { return mNodes.back().get(); }
+    std::size_t LinksAsked() const { return mNodes.size() * kLinksPerHandler; }
+
+private:
+    std::vector<BareBystander> mAttachments;
+    std::vector<std::unique_ptr<BareNode>> mNodes;
 };
 
 void SetPerLinkCounters(benchmark::State& ioState, std::size_t inLinksPerCall, std::size_t inAllocations)
@@ -121,6 +204,25 @@ void BM_MenuCommand(benchmark::State& ioState)
     SetPerLinkCounters(ioState, chain.LinksAsked(), allocations);
 }
 BENCHMARK(BM_MenuCommand)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_BareChain(benchmark::State& ioState)
+{
+    const BareChain chain(static_cast<std::size_t>(ioState.range(0)));
+    bool handled = false;
+
+    const std::size_t allocationsBefore = benchsupport::AllocationCount();
+    for (auto _ : ioState)
+    {
+        handled = CallBareChain(chain.Leaf(), kCommand);
+        benchmark::DoNotOptimize(handled);
+    }
+    const std::size_t allocations = benchsupport::AllocationCount() - allocationsBefore;
+
+    if (!handled)
+        ioState.SkipWithError("the root did not take the command");
+    SetPerLinkCounters(ioState, chain.LinksAsked(), allocations);
+}
+BENCHMARK(BM_BareChain)->Arg(1)->Arg(8)->Arg(64);
 
 void BM_EnablementQuestion(benchmark::State& ioState)
 {

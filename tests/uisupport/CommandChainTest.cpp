@@ -464,6 +464,87 @@ TEST(CommandChainWalkTest, AWalkInsideAWalkKeepsTheOuterCopySound)
             "p0", "app"}));
 }
 
+// A command run from inside an attachment's execute walks the set as it is then, while the
+// outer walk goes on with the set as it was when its step began.
+TEST(CommandChainWalkTest, AWalkInsideAWalkAsksTheSetOfItsOwnStart)
+{
+    struct Case
+    {
+        const char* name;
+        // What a0 does, once, around the inner walk; a1 starts out removed.
+        std::function<void(World&)> before;
+        std::function<void(World&)> after;
+        Log asked;
+        Log askedNext;
+    };
+    const auto remove = [](const char* inName) {
+        return [inName](World& ioWorld) { ioWorld.H("view").RemoveAttachment(&ioWorld.A(inName)); };
+    };
+    const auto add = [](const char* inName) {
+        return [inName](World& ioWorld) { ioWorld.H("view").AddAttachment(&ioWorld.A(inName)); };
+    };
+    const auto none = [](World&) {};
+    const Case cases[] = {
+        {"removed and added before it", [&](World& ioWorld) { remove("a2")(ioWorld); add("a1")(ioWorld); }, none,
+            {"a0", "a0", "a1", "a3", "view", "a2", "a3", "view"}, {"a0", "a1", "a3", "view"}},
+        {"removed before it, added back after it", remove("a2"), add("a2"),
+            {"a0", "a0", "a3", "view", "a2", "a3", "view"}, {"a0", "a2", "a3", "view"}},
+        {"changed by the inner walk itself",
+            [](World& ioWorld) {
+                ioWorld.A("a3").mAction = [&ioWorld] {
+                    ioWorld.A("a3").mAction = nullptr;
+                    ioWorld.H("view").RemoveAttachment(&ioWorld.A("a2"));
+                    ioWorld.H("view").AddAttachment(&ioWorld.A("a1"));
+                };
+            },
+            [](World& ioWorld) { ioWorld.Destroy("a3"); },
+            {"a0", "a0", "a2", "a3", "view", "a2", "view"}, {"a0", "a1", "view"}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        World world;
+        world.AddHandler("view");
+        world.Attach("view", "a", 4);
+        world.H("view").RemoveAttachment(&world.A("a1"));
+        CommandHandlerBase::SetCurrentCommandHandler(&world.H("view"));
+        world.A("a0").mAction = [&world, &testCase] {
+            world.A("a0").mAction = nullptr;
+            testCase.before(world);
+            CommandHandlerBase::CallCommandChain(8);
+            testCase.after(world);
+        };
+
+        EXPECT_EQ(world.Ask(Question::Execute), testCase.asked);
+        EXPECT_EQ(world.Ask(Question::Execute), testCase.askedNext);
+        world.Probe();
+    }
+}
+
+// A walk that executes a command from inside an enablement question tidies what an earlier
+// command left in the set; the question still goes on with the right attachment.
+TEST(CommandChainWalkTest, ALiveWalkGoesOnRightWhenAnInnerWalkTidiesTheSet)
+{
+    World world;
+    world.AddHandler("view");
+    world.Attach("view", "a", 4);
+    CommandHandlerBase::SetCurrentCommandHandler(&world.H("view"));
+    // Removed and destroyed during a command: their slots stay until the set is next used.
+    world.A("a0").mAction = [&world] {
+        world.A("a0").mAction = nullptr;
+        world.H("view").RemoveAttachment(&world.A("a1"));
+        world.Destroy("a2");
+    };
+    ASSERT_EQ(world.Ask(Question::Execute), (Log{"a0", "a1", "a3", "view"}));
+
+    world.A("a0").mAction = [&world] {
+        world.A("a0").mAction = nullptr;
+        CommandHandlerBase::CallCommandChain(8);
+    };
+    EXPECT_EQ(world.Ask(Question::Enable), (Log{"a0", "a0", "a3", "view", "a3", "view"}));
+    EXPECT_EQ(world.Ask(Question::EndHold), (Log{"a0", "a3", "view"}));
+}
+
 TEST(CommandChainWalkTest, AHandlerDestroyedDuringItsStepHandsTheWalkToItsParent)
 {
     struct Case

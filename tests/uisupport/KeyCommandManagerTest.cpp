@@ -12,6 +12,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +152,46 @@ TEST_F(KeyRouting, TheContextOfTheCurrentHandlerComesBeforeTheGlobalList)
     CommandHandlerBase::SetCurrentCommandHandler(nullptr);
     EXPECT_TRUE(Route(KeyDown(kHome)));
     EXPECT_EQ(mLog, (Entries{"app enabled? 1", "app run 1"}));
+}
+
+// The handler is asked for its context on every key: a name changed in place, even to one
+// of the same length, or a table loaded afresh, takes effect at the next key.
+TEST_F(KeyRouting, EachKeyUsesTheContextTheHandlerNamesNow)
+{
+    mApp.Answer(1, true);
+    mApp.Answer(2, true);
+    mApp.Answer(3, true);
+    mApp.Answer(4, true);
+    Bind(1, kHome);
+    Bind(2, kHome, 0, "Document");
+    Bind(3, kHome, 0, "Documenu");
+    Bind(4, kHome, 0, "A long context name beyond sixteen bytes");
+    mDocument.SetAsCurrentCommandHandler(true);
+
+    const std::pair<const char*, const char*> steps[] = {
+        {"Document", "app run 2"},
+        {"Documenu", "app run 3"},
+        {"Documen", "app run 1"},
+        {"Document", "app run 2"},
+        {"A long context name beyond sixteen bytes", "app run 4"},
+        {"A long context name beyond sixteen byteS", "app run 1"},
+        {"", "app run 1"},
+        {"Document", "app run 2"},
+    };
+    for (const auto& [context, ran] : steps)
+    {
+        mDocument.Context() = context;
+        mLog.clear();
+        EXPECT_TRUE(Route(KeyDown(kHome)));
+        EXPECT_EQ(mLog.back(), ran) << context;
+    }
+
+    Manager().LoadKeyMappingsFromBuffer("");
+    EXPECT_FALSE(Route(KeyDown(kHome)));
+    Bind(3, kHome, 0, "Document");
+    mLog.clear();
+    EXPECT_TRUE(Route(KeyDown(kHome)));
+    EXPECT_EQ(mLog.back(), "app run 3");
 }
 
 TEST_F(KeyRouting, WithoutACurrentHandlerTheDefaultHandlersContextCounts)
@@ -304,6 +345,57 @@ TEST_F(KeyRouting, AddingAKeyReplacesEveryEarlierBindingOfItNotOnlyTheFirst)
     mLog.clear();
     EXPECT_TRUE(Route(KeyDown(kHome)));
     EXPECT_EQ(mLog, (Entries{"app enabled? 2", "app run 2"}));
+}
+
+// A binding replaces every earlier one that would fire on the same keys, by the rule that
+// matching uses: the extended bit of a key without a character and modifier bit 0x08 make
+// no difference to either, so the latest binding is the one that runs.
+TEST_F(KeyRouting, AddingAKeyReplacesWhatMatchingWouldTakeForTheSameKey)
+{
+    struct Case
+    {
+        const char* what;
+        KeyboardCode firstCode;
+        unsigned char firstModifiers;
+        KeyboardCode secondCode;
+        unsigned char secondModifiers;
+    };
+    const Case cases[] = {
+        {"0x08 on the older binding", kHome, kIgnored, kHome, 0},
+        {"0x08 on the newer binding", kHome, kShift, kHome, kShift | kIgnored},
+        {"extended older binding", Control(36, true), 0, kHome, 0},
+        {"extended newer binding", kHome, 0, Control(36, true), 0},
+    };
+    mApp.Answer(1, true);
+    mApp.Answer(2, true);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        Bind(1, test.firstCode, test.firstModifiers);
+        Bind(2, test.secondCode, test.secondModifiers);
+        EXPECT_TRUE(ShortcutIDs(1).empty());
+        EXPECT_EQ(ShortcutIDs(2), (std::vector<std::int32_t>{2}));
+        mLog.clear();
+        // Home from the cursor block, as the UI library delivers it: extended.
+        EXPECT_TRUE(Route(KeyboardEvent(KeyboardEvent::kKeyDown, Control(36, true), test.secondModifiers, false, -0x24)));
+        EXPECT_EQ(mLog, (Entries{"app enabled? 2", "app run 2"}));
+        Manager().RemoveKeyMapping(2, test.secondCode, test.secondModifiers, KeyboardEvent::kKeyDown, nullptr, false);
+    }
+}
+
+// Keys that Windows marks as extended reach routing with the extended bit, and a binding
+// made with it fires on them; its shortcut text is the one menus show.
+TEST_F(KeyRouting, AnExtendedKeyWithoutACharacterFiresItsBinding)
+{
+    mApp.Answer(1, true);
+    const KeyboardCode numLock(0x4000002E);
+    Bind(1, numLock);
+    ryncore::UTF16String text;
+    ASSERT_TRUE(Manager().GetShortcutString(1, text));
+    EXPECT_EQ(text, KeyCommandManager::GetShortcutString(numLock, 0));
+
+    EXPECT_TRUE(Route(KeyboardEvent(KeyboardEvent::kKeyDown, Control(46, true), 0, false, -0x90)));
+    EXPECT_EQ(mLog, (Entries{"app enabled? 1", "app run 1"}));
 }
 
 TEST_F(KeyRouting, RemovingTakesTheFirstEqualBindingAndTheNextOneRoutes)

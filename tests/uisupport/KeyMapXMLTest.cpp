@@ -343,6 +343,32 @@ TEST_F(KeyMapXML, RoutingFindsTheFirstOfTwoBindingsOfOneKey)
     EXPECT_EQ(mLog, (Log{"doc enabled? 11", "doc run 11"}));
 }
 
+// Extended keys without a character, as a key map names them, fire on the events the UI
+// library delivers for those keys (Windows marks them extended); plain Home from the
+// keypad is the same key.
+TEST_F(KeyMapXML, ExtendedKeysReadFromAKeyMapFire)
+{
+    CommandHandlerBase::SetDefaultCommandHandler(&mDocument);
+    Manager().LoadKeyMappingsFromBuffer(KeyMap("<keycmd><cmd>Edit.Paste</cmd><key>36</key><ext/></keycmd>"
+                                               "<keycmd><cmd>Edit.Copy</cmd><key>46</key><ext/></keycmd>"));
+    const struct
+    {
+        KeyboardEvent event;
+        const char* ran;
+    } presses[] = {
+        {KeyboardEvent(KeyboardEvent::kKeyDown, Control(36, true), 0, false, -0x24), "doc run 11"},
+        {KeyboardEvent(KeyboardEvent::kKeyDown, Control(36, false), 0, false, 0x24), "doc run 11"},
+        {KeyboardEvent(KeyboardEvent::kKeyDown, Control(46, true), 0, false, -0x90), "doc run 10"},
+    };
+    for (const auto& press : presses)
+    {
+        mLog.clear();
+        EXPECT_TRUE(Route(press.event));
+        ASSERT_FALSE(mLog.empty());
+        EXPECT_EQ(mLog.back(), press.ran);
+    }
+}
+
 TEST_F(KeyMapXML, AContextFilesTheKeyCommandThereAndSavingLeavesItOut)
 {
     Manager().LoadKeyMappingsFromBuffer(KeyMap("<keycmd><cmd>Edit.Paste</cmd><key>36</key><ctx>Document</ctx></keycmd>"

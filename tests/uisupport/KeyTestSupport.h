@@ -76,6 +76,7 @@ public:
     }
 
     void Answer(std::int32_t inCommand, bool inEnabled) { mAnswers[inCommand] = inEnabled; }
+    ryncore::UTF8String& Context() { return mContext; }
     void Forget(std::int32_t inCommand) { mAnswers.erase(inCommand); }
 
     // Runs when one of its commands is executed.

@@ -534,4 +534,91 @@ TEST_F(MultiUndoerTest, DestructorDeletesOldestFirstAndLeavesTheHooks)
     EXPECT_EQ(mLog, (Log{"~a", "~b", "~c"}));
 }
 
+// A deed whose own Undo or Redo changes it and then fails, or whose Redo leaves it undone:
+// the place in the history follows the deed's flag, so that level, serial number and the
+// next deed to undo or redo stay right.
+class HalfwayDeed : public LogDeed
+{
+public:
+    using LogDeed::LogDeed;
+
+    bool mThrowAfterStep = false;
+    bool mRedoDoesNothing = false;
+
+    void Undo() override
+    {
+        LogDeed::Undo();
+        if (mThrowAfterStep)
+            throw std::runtime_error("after undo");
+    }
+    void Redo() override
+    {
+        if (!mRedoDoesNothing)
+            LogDeed::Redo();
+        if (mThrowAfterStep)
+            throw std::runtime_error("after redo");
+    }
+};
+
+TEST_F(MultiUndoerTest, ThePlaceInTheHistoryFollowsADeedThatFailsAfterItsStep)
+{
+    PostAll("ab");
+    auto made = std::make_unique<HalfwayDeed>("c", mLog);
+    HalfwayDeed* c = made.get();
+    Post(std::move(made));
+    c->mThrowAfterStep = true;
+
+    EXPECT_THROW(mUndoer->Undo(), std::runtime_error);
+    EXPECT_EQ(History(), "abC");
+    EXPECT_EQ(mUndoer->GetLevel(), 1);
+    EXPECT_EQ(mUndoer->CouldRedoDeed(), c);
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 2);
+
+    EXPECT_THROW(mUndoer->Redo(), std::runtime_error);
+    EXPECT_EQ(History(), "abc");
+    EXPECT_EQ(mUndoer->GetLevel(), 0);
+    EXPECT_EQ(mUndoer->CouldUndoDeed(), c);
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 3);
+}
+
+// The after hooks see the history as the step left it, a failed step's included.
+TEST_F(MultiUndoerTest, AfterHooksSeeTheNewPlaceInTheHistory)
+{
+    PostAll("abc");
+    mUndoer->SetHooks(&mHooks);
+    Log seen;
+    mHooks.mAction = [this, &seen](const std::string& inHook) {
+        if (inHook.rfind("After", 0) == 0)
+            seen.push_back(inHook + " level " + std::to_string(mUndoer->GetLevel()) + " serial "
+                + std::to_string(mUndoer->GetCurSerialNumber()) + " next " + NameOf(mUndoer->CouldUndoDeed()));
+    };
+    mUndoer->Undo();
+    mUndoer->GotoLevel(3);
+    mUndoer->Redo();
+    dynamic_cast<LogDeed*>(*std::next(mUndoer->begin()))->mRedo = Outcome::eThrows;
+    EXPECT_THROW(mUndoer->GotoLevel(0), std::runtime_error);
+    EXPECT_EQ(seen, (Log{"AfterUndo level 1 serial 2 next b", "AfterUndo level 2 serial 1 next a",
+                        "AfterUndo level 3 serial 0 next null", "AfterRedo level 2 serial 1 next a",
+                        "AfterRedo level 2 serial 1 next a"}));
+}
+
+TEST_F(MultiUndoerTest, ADeedThatStaysUndoneWhenPostedIsTheUndoneTail)
+{
+    PostAll("ab");
+    auto made = std::make_unique<HalfwayDeed>("c", mLog);
+    made->mRedoDoesNothing = true;
+    HalfwayDeed* c = made.get();
+    Post(std::move(made));
+
+    EXPECT_EQ(History(), "abC");
+    EXPECT_EQ(mUndoer->GetLevel(), 1);
+    EXPECT_EQ(mUndoer->CouldRedoDeed(), c);
+    EXPECT_EQ(NameOf(mUndoer->CouldUndoDeed()), "b");
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 2);
+
+    Post("d");
+    EXPECT_EQ(History(), "abd");
+    EXPECT_EQ(mUndoer->GetCurSerialNumber(), 4);
+}
+
 } // namespace

@@ -29,22 +29,6 @@ CommandAttachment::~CommandAttachment()
     CommandHandler::ForgetInWalks(this);
 }
 
-bool CommandAttachment::HandleCommand(std::int32_t inCommand)
-{
-    return DoHandleCommand(inCommand);
-}
-
-bool CommandAttachment::CommandEnabled(
-    std::int32_t inCommand, bool& ioEnabled, bool& ioChecked, ryncore::UTF16String& ioText)
-{
-    return DoCommandEnabled(inCommand, ioEnabled, ioChecked, ioText);
-}
-
-bool CommandAttachment::EndHoldCommand(std::int32_t inCommand)
-{
-    return DoEndHoldCommand(inCommand);
-}
-
 bool CommandAttachment::DoEndHoldCommand(std::int32_t)
 {
     return false;

@@ -28,11 +28,15 @@ public:
     // running now.
     virtual ~CommandAttachment();
 
-    // One link's answers; each returns its Do operation's result.
-    bool HandleCommand(std::int32_t inCommand);
+    // One link's answers; each returns its Do operation's result. Inline, since every link
+    // of every chain walk passes through them.
+    bool HandleCommand(std::int32_t inCommand) { return DoHandleCommand(inCommand); }
     bool CommandEnabled(
-        std::int32_t inCommand, bool& ioEnabled, bool& ioChecked, ryncore::UTF16String& ioText);
-    bool EndHoldCommand(std::int32_t inCommand);
+        std::int32_t inCommand, bool& ioEnabled, bool& ioChecked, ryncore::UTF16String& ioText)
+    {
+        return DoCommandEnabled(inCommand, ioEnabled, ioChecked, ioText);
+    }
+    bool EndHoldCommand(std::int32_t inCommand) { return DoEndHoldCommand(inCommand); }
 
     // The handler this attachment is plugged into, or null.
     CommandHandler* GetContainingHandler() const { return mContainingHandler; }

@@ -5,9 +5,9 @@
 #include "ryncore/debug/Contract.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace zyl::uisupport {
 
@@ -29,13 +29,6 @@ typename std::vector<T*>::iterator LowerBound(std::vector<T*>& ioSet, std::uintp
 }
 
 template <class T>
-typename std::vector<T*>::iterator UpperBound(std::vector<T*>& ioSet, std::uintptr_t inAddress)
-{
-    return std::upper_bound(ioSet.begin(), ioSet.end(), inAddress,
-        [](std::uintptr_t inValue, const T* inItem) { return inValue < AddressOf(inItem); });
-}
-
-template <class T>
 void InsertInto(std::vector<T*>& ioSet, T* inItem)
 {
     const auto place = LowerBound(ioSet, AddressOf(inItem));
@@ -53,16 +46,61 @@ bool EraseFrom(std::vector<T*>& ioSet, const T* inItem) noexcept
     return true;
 }
 
+// A slot of the set while it holds its attachment; a removed or destroyed one is stamped
+// otherwise.
+constexpr std::uint32_t kInTheSet = std::numeric_limits<std::uint32_t>::max();
+
+template <class Slot>
+bool IsLive(const Slot& inSlot)
+{
+    return inSlot.mRemoved == kInTheSet;
+}
+
+// Whether an executing step that began at inStamp asks the slot: it was in the set then and
+// has not been destroyed since.
+template <class Slot>
+bool AskedBy(const Slot& inSlot, std::uint32_t inStamp)
+{
+    return inSlot.mAdded <= inStamp && inStamp < inSlot.mRemoved;
+}
+
+template <class Slots>
+std::size_t SlotLowerBound(const Slots& inSlots, std::uintptr_t inAddress)
+{
+    const auto found = std::lower_bound(inSlots.begin(), inSlots.end(), inAddress,
+        [](const auto& inSlot, std::uintptr_t inValue) { return AddressOf(inSlot.mAttachment) < inValue; });
+    return static_cast<std::size_t>(found - inSlots.begin());
+}
+
+template <class Slots>
+std::size_t SlotUpperBound(const Slots& inSlots, std::uintptr_t inAddress)
+{
+    const auto found = std::upper_bound(inSlots.begin(), inSlots.end(), inAddress,
+        [](std::uintptr_t inValue, const auto& inSlot) { return inValue < AddressOf(inSlot.mAttachment); });
+    return static_cast<std::size_t>(found - inSlots.begin());
+}
+
+// The first slot from inIndex on that holds its attachment, or the size.
+template <class Slots>
+std::size_t NextLive(const Slots& inSlots, std::size_t inIndex)
+{
+    while (inIndex < inSlots.size() && !IsLive(inSlots[inIndex]))
+        ++inIndex;
+    return inIndex;
+}
+
 } // namespace
 
 // One running chain walk, from the handler it was started on up to the root. Walks nest
 // (a link may run a command itself) and are kept as a stack, so that destroying a handler or
-// an attachment can correct every walk that would otherwise reach it: a destroyed handler
-// hands the walk to its parent, a destroyed attachment is blanked in the copy of the set.
+// changing a set can correct every walk that would otherwise go wrong: a destroyed handler
+// hands the walk to its parent, a destroyed attachment is marked in the sets that executing
+// walks stand on, and every walk standing on a changed set is told to find its place again.
 class CommandHandler::ChainWalk
 {
 public:
-    explicit ChainWalk(CommandHandler* inFirst) noexcept : mHandler(inFirst), mOuter(sInnermost)
+    ChainWalk(CommandHandler* inFirst, bool inExecuting) noexcept
+        : mHandler(inFirst), mExecuting(inExecuting), mOuter(sInnermost)
     {
         sInnermost = this;
     }
@@ -74,8 +112,10 @@ public:
     template <class Step>
     bool Run(Step inStep);
 
-    // One handler's step for each of the three questions.
-    bool HandleCommand(std::int32_t inCommand);
+    // Executes the command from handler to handler up to the root; true as soon as a link
+    // takes it.
+    bool Execute(std::int32_t inCommand);
+    // One handler's step for the two other questions.
     bool CommandEnabled(
         std::int32_t inCommand, bool& ioEnabled, bool& ioChecked, ryncore::UTF16String& ioText);
     bool EndHoldCommand(std::int32_t inCommand);
@@ -85,19 +125,29 @@ public:
     // The handler being asked; when it is destroyed, its parent, with mHandlerGone set.
     CommandHandler* mHandler;
     bool mHandlerGone = false;
+    // True for a walk that executes a command. mDisturbed tells any walk that the set of
+    // mHandler changed or the handler went (mHandlerGone) since the step began or since it
+    // noticed.
+    const bool mExecuting;
+    bool mDisturbed = false;
     ChainWalk* const mOuter;
 
-    // HandleCommand's copy of the attachment set: in place for sets of up to
-    // kInPlaceAttachments, so that the common walk allocates nothing, else spilled to the
-    // heap (once per walk: later steps reuse the room).
-    static constexpr std::size_t kInPlaceAttachments = 8;
-    std::array<CommandAttachment*, kInPlaceAttachments> mInPlace{};
-    std::vector<CommandAttachment*> mSpilled;
-    CommandAttachment** mCopy = nullptr;
-    std::size_t mCopySize = 0;
-
 private:
-    void CopyAttachments(const std::vector<CommandAttachment*>& inSet);
+    // After the step on inAsked: on to its parent, which the walk names already when inAsked
+    // was destroyed.
+    void MoveOnFrom(const CommandHandler& inAsked)
+    {
+        if (mHandlerGone)
+            mHandlerGone = false;
+        else
+            mHandler = inAsked.mParent;
+    }
+
+    // The attachments' part of one handler's executing step; true when one took the command.
+    bool ExecuteAttachments(CommandHandler& ioHandler, std::int32_t inCommand);
+    // The same from inIndex on, testing each slot's stamps, once the set has changed.
+    bool ExecuteChangedAttachments(
+        CommandHandler& ioHandler, std::uint32_t inBegan, std::size_t inIndex, std::int32_t inCommand);
 };
 
 CommandHandler::ChainWalk* CommandHandler::ChainWalk::sInnermost = nullptr;
@@ -110,52 +160,111 @@ bool CommandHandler::ChainWalk::Run(Step inStep)
         CommandHandler* const handler = mHandler;
         if (inStep(*this))
             return true;
-        if (mHandlerGone)
-            mHandlerGone = false; // mHandler names the parent already
-        else
-            mHandler = handler->mParent;
+        MoveOnFrom(*handler);
     }
     return false;
 }
 
-// Walks a copy of the set: attachments added meanwhile are not asked, removed ones still
-// are, destroyed ones are passed by. The step ends when its handler is destroyed.
-bool CommandHandler::ChainWalk::HandleCommand(std::int32_t inCommand)
+// The whole walk in one loop, since every menu command and shortcut runs through it: each
+// handler's attachments, then the handler, then its parent.
+bool CommandHandler::ChainWalk::Execute(std::int32_t inCommand)
 {
-    CommandHandler* const handler = mHandler;
-    CopyAttachments(handler->mAttachments);
-    for (std::size_t index = 0; index < mCopySize; ++index)
+    while (mHandler != nullptr)
     {
-        CommandAttachment* const attachment = mCopy[index];
-        if (attachment == nullptr)
-            continue;
+        CommandHandler* const handler = mHandler;
+        if (ExecuteAttachments(*handler, inCommand))
+            return true;
+        if (!mHandlerGone && handler->DoHandleCommand(inCommand))
+            return true;
+        MoveOnFrom(*handler);
+    }
+    return false;
+}
+
+// Asks the set as it was when the step began: attachments added meanwhile are not asked,
+// removed ones still are, destroyed ones are passed by. While no stamp is handed out every
+// slot counts, and nothing needs checking until the set changes. The step ends when its
+// handler is destroyed.
+inline bool CommandHandler::ChainWalk::ExecuteAttachments(CommandHandler& ioHandler, std::int32_t inCommand)
+{
+    std::uint32_t began = ioHandler.mStamp;
+    if (began != 0)
+    {
+        if (ioHandler.HasExecutingWalk(this))
+            return ExecuteChangedAttachments(ioHandler, began, 0, inCommand);
+        ioHandler.Settle();
+        began = 0;
+    }
+    mDisturbed = false;
+    const Slot* slot = ioHandler.mAttachments.data();
+    const Slot* const end = slot + ioHandler.mAttachments.size();
+    for (; slot != end; ++slot)
+    {
+        CommandAttachment* const attachment = slot->mAttachment;
         if (attachment->HandleCommand(inCommand))
             return true;
-        if (mHandlerGone)
-            return false;
+        if (mDisturbed)
+        {
+            if (mHandlerGone)
+                return false;
+            return ExecuteChangedAttachments(
+                ioHandler, began, SlotUpperBound(ioHandler.mAttachments, AddressOf(attachment)), inCommand);
+        }
     }
-    return handler->DoHandleCommand(inCommand);
+    return false;
+}
+
+// After a change slots may have been inserted before the step's place, so it finds its
+// place again by the address it asked last.
+bool CommandHandler::ChainWalk::ExecuteChangedAttachments(
+    CommandHandler& ioHandler, std::uint32_t inBegan, std::size_t inIndex, std::int32_t inCommand)
+{
+    const std::vector<Slot>& set = ioHandler.mAttachments;
+    mDisturbed = false;
+    for (std::size_t index = inIndex; index < set.size(); ++index)
+    {
+        if (!AskedBy(set[index], inBegan))
+            continue;
+        CommandAttachment* const attachment = set[index].mAttachment;
+        if (attachment->HandleCommand(inCommand))
+            return true;
+        if (mDisturbed)
+        {
+            if (mHandlerGone)
+                return false;
+            mDisturbed = false;
+            index = SlotUpperBound(set, AddressOf(attachment)) - 1;
+        }
+    }
+    return false;
 }
 
 // Walks the live set, fixing the next attachment before asking one: attachments removed
-// meanwhile are not asked, nor are those added below that next one.
+// meanwhile are not asked, nor are those added below that next one. Only a change to the
+// set makes the walk look that one up again.
 bool CommandHandler::ChainWalk::CommandEnabled(
     std::int32_t inCommand, bool& ioEnabled, bool& ioChecked, ryncore::UTF16String& ioText)
 {
     CommandHandler* const handler = mHandler;
-    auto next = handler->mAttachments.begin();
-    while (next != handler->mAttachments.end())
+    const std::vector<Slot>& set = handler->mAttachments;
+    mDisturbed = false;
+    std::size_t next = NextLive(set, 0);
+    while (next < set.size())
     {
-        CommandAttachment* const attachment = *next++;
-        const bool wasLast = next == handler->mAttachments.end();
-        const std::uintptr_t resumeAt = wasLast ? 0 : AddressOf(*next);
+        CommandAttachment* const attachment = set[next].mAttachment;
+        next = NextLive(set, next + 1);
+        const std::uintptr_t following = next < set.size() ? AddressOf(set[next].mAttachment) : 0;
         if (attachment->CommandEnabled(inCommand, ioEnabled, ioChecked, ioText))
             return true;
-        if (mHandlerGone)
-            return false;
-        if (wasLast)
-            break;
-        next = LowerBound(handler->mAttachments, resumeAt);
+        if (mDisturbed)
+        {
+            if (mHandlerGone)
+                return false;
+            mDisturbed = false;
+            if (following == 0)
+                break;
+            next = NextLive(set, SlotLowerBound(set, following));
+        }
     }
     return handler->DoCommandEnabled(inCommand, ioEnabled, ioChecked, ioText);
 }
@@ -165,33 +274,28 @@ bool CommandHandler::ChainWalk::CommandEnabled(
 bool CommandHandler::ChainWalk::EndHoldCommand(std::int32_t inCommand)
 {
     CommandHandler* const handler = mHandler;
-    auto next = handler->mAttachments.begin();
-    while (next != handler->mAttachments.end())
+    const std::vector<Slot>& set = handler->mAttachments;
+    mDisturbed = false;
+    std::size_t next = NextLive(set, 0);
+    while (next < set.size())
     {
-        CommandAttachment* const attachment = *next;
+        CommandAttachment* const attachment = set[next].mAttachment;
         const std::uintptr_t asked = AddressOf(attachment);
         if (attachment->EndHoldCommand(inCommand))
             return true;
-        if (mHandlerGone)
-            return false;
-        next = UpperBound(handler->mAttachments, asked);
+        if (mDisturbed)
+        {
+            if (mHandlerGone)
+                return false;
+            mDisturbed = false;
+            next = NextLive(set, SlotUpperBound(set, asked));
+        }
+        else
+        {
+            next = NextLive(set, next + 1);
+        }
     }
     return handler->DoEndHoldCommand(inCommand);
-}
-
-void CommandHandler::ChainWalk::CopyAttachments(const std::vector<CommandAttachment*>& inSet)
-{
-    if (inSet.size() <= kInPlaceAttachments)
-    {
-        std::copy(inSet.begin(), inSet.end(), mInPlace.begin());
-        mCopy = mInPlace.data();
-    }
-    else
-    {
-        mSpilled.assign(inSet.begin(), inSet.end());
-        mCopy = mSpilled.data();
-    }
-    mCopySize = inSet.size();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,16 +331,17 @@ void CommandHandler::SetParentHandler(CommandHandler* inParent)
 void CommandHandler::AddAttachment(CommandAttachment* inAttachment)
 {
     RYN_REQUIRE(inAttachment != nullptr);
-    InsertInto(mAttachments, inAttachment);
+    if (LiveSlot(inAttachment) == mAttachments.end())
+        InsertSlot(inAttachment);
     CommandHandler* const formerHandler = inAttachment->mContainingHandler;
     if (formerHandler != nullptr && formerHandler != this)
-        EraseFrom(formerHandler->mAttachments, inAttachment);
+        formerHandler->RemoveSlot(inAttachment);
     inAttachment->mContainingHandler = this;
 }
 
 void CommandHandler::RemoveAttachment(CommandAttachment* inAttachment)
 {
-    if (inAttachment != nullptr && EraseFrom(mAttachments, inAttachment))
+    if (inAttachment != nullptr && RemoveSlot(inAttachment))
         inAttachment->mContainingHandler = nullptr;
 }
 
@@ -255,14 +360,14 @@ bool CommandHandler::DoEndHoldCommand(std::int32_t)
 
 bool CommandHandler::DoCallMyCommandChain(std::int32_t inCommand)
 {
-    ChainWalk walk(this);
-    return walk.Run([inCommand](ChainWalk& ioWalk) { return ioWalk.HandleCommand(inCommand); });
+    ChainWalk walk(this, true);
+    return walk.Execute(inCommand);
 }
 
 bool CommandHandler::DoCallMyEnablementChain(
     std::int32_t inCommand, bool& ioEnabled, bool& ioChecked, ryncore::UTF16String& ioText)
 {
-    ChainWalk walk(this);
+    ChainWalk walk(this, false);
     return walk.Run([&](ChainWalk& ioWalk) {
         return ioWalk.CommandEnabled(inCommand, ioEnabled, ioChecked, ioText);
     });
@@ -270,7 +375,7 @@ bool CommandHandler::DoCallMyEnablementChain(
 
 bool CommandHandler::DoCallEndHoldCommand(std::int32_t inCommand)
 {
-    ChainWalk walk(this);
+    ChainWalk walk(this, false);
     return walk.Run([inCommand](ChainWalk& ioWalk) { return ioWalk.EndHoldCommand(inCommand); });
 }
 
@@ -297,10 +402,14 @@ void CommandHandler::StoreParent(CommandHandler* inParent)
     mParent = inParent;
 }
 
+// Removed and destroyed attachments are no longer this handler's to touch.
 void CommandHandler::ReleaseAttachments() noexcept
 {
-    for (CommandAttachment* attachment : mAttachments)
-        attachment->mContainingHandler = nullptr;
+    for (const Slot& slot : mAttachments)
+    {
+        if (IsLive(slot))
+            slot.mAttachment->mContainingHandler = nullptr;
+    }
     mAttachments.clear();
 }
 
@@ -320,14 +429,110 @@ void CommandHandler::LeaveWalks() noexcept
             continue;
         walk->mHandler = mParent;
         walk->mHandlerGone = true;
+        walk->mDisturbed = true;
     }
 }
 
 void CommandHandler::ForgetInWalks(const CommandAttachment* inAttachment) noexcept
 {
     for (ChainWalk* walk = ChainWalk::sInnermost; walk != nullptr; walk = walk->mOuter)
-        std::replace(walk->mCopy, walk->mCopy + walk->mCopySize,
-            const_cast<CommandAttachment*>(inAttachment), static_cast<CommandAttachment*>(nullptr));
+    {
+        if (!walk->mExecuting || walk->mHandlerGone)
+            continue;
+        std::vector<Slot>& slots = walk->mHandler->mAttachments;
+        for (std::size_t index = SlotLowerBound(slots, AddressOf(inAttachment));
+             index < slots.size() && slots[index].mAttachment == inAttachment; ++index)
+        {
+            slots[index].mAdded = kInTheSet;
+            slots[index].mRemoved = 0;
+            // So that the set is settled when the step ends.
+            ++walk->mHandler->mStamp;
+            walk->mDisturbed = true;
+        }
+    }
+}
+
+std::vector<CommandHandler::Slot>::iterator CommandHandler::LiveSlot(const CommandAttachment* inAttachment)
+{
+    for (std::size_t index = SlotLowerBound(mAttachments, AddressOf(inAttachment));
+         index < mAttachments.size() && mAttachments[index].mAttachment == inAttachment; ++index)
+    {
+        if (IsLive(mAttachments[index]))
+            return mAttachments.begin() + static_cast<std::ptrdiff_t>(index);
+    }
+    return mAttachments.end();
+}
+
+// Outside executing walks a plain insertion; during them the slot goes after a removed slot
+// of the same attachment, with a stamp that those walks do not ask.
+void CommandHandler::InsertSlot(CommandAttachment* inAttachment)
+{
+    if (!HasExecutingWalk(nullptr))
+    {
+        Settle();
+        const std::size_t place = SlotLowerBound(mAttachments, AddressOf(inAttachment));
+        mAttachments.insert(mAttachments.begin() + static_cast<std::ptrdiff_t>(place), Slot{inAttachment, 0, kInTheSet});
+    }
+    else
+    {
+        const std::size_t place = SlotUpperBound(mAttachments, AddressOf(inAttachment));
+        mAttachments.insert(
+            mAttachments.begin() + static_cast<std::ptrdiff_t>(place), Slot{inAttachment, mStamp + 1, kInTheSet});
+        ++mStamp;
+    }
+    DisturbWalks();
+}
+
+// During executing walks the slot stays, stamped with its removal, for the steps that began
+// before it.
+bool CommandHandler::RemoveSlot(const CommandAttachment* inAttachment) noexcept
+{
+    const auto slot = LiveSlot(inAttachment);
+    if (slot == mAttachments.end())
+        return false;
+    if (!HasExecutingWalk(nullptr))
+    {
+        mAttachments.erase(slot);
+        Settle();
+    }
+    else
+    {
+        slot->mRemoved = ++mStamp;
+    }
+    DisturbWalks();
+    return true;
+}
+
+bool CommandHandler::HasExecutingWalk(const ChainWalk* inExcept) const noexcept
+{
+    for (const ChainWalk* walk = ChainWalk::sInnermost; walk != nullptr; walk = walk->mOuter)
+    {
+        if (walk != inExcept && walk->mExecuting && !walk->mHandlerGone && walk->mHandler == this)
+            return true;
+    }
+    return false;
+}
+
+void CommandHandler::DisturbWalks() noexcept
+{
+    for (ChainWalk* walk = ChainWalk::sInnermost; walk != nullptr; walk = walk->mOuter)
+    {
+        if (!walk->mHandlerGone && walk->mHandler == this)
+            walk->mDisturbed = true;
+    }
+}
+
+void CommandHandler::Settle() noexcept
+{
+    if (mStamp == 0)
+        return;
+    mAttachments.erase(std::remove_if(mAttachments.begin(), mAttachments.end(),
+                           [](const Slot& inSlot) { return !IsLive(inSlot); }),
+        mAttachments.end());
+    for (Slot& slot : mAttachments)
+        slot.mAdded = 0;
+    mStamp = 0;
+    DisturbWalks();
 }
 
 } // namespace zyl::uisupport

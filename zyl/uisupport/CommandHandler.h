@@ -18,12 +18,14 @@ class CommandAttachment;
 // on with its parent, asking nothing more of it.
 //
 // A link may add, remove or destroy attachments and handlers while it answers. Executing a
-// command walks a copy of the set: attachments added meanwhile are not asked, removed ones
-// still are, destroyed ones are passed by. The enablement question walks the live set and
-// fixes the next attachment before asking one: removed ones are not asked, added ones only
-// from that next one up. Ending a hold walks the live set and moves on after each answer:
-// the next asked is the first attachment above the one that answered. The copy lives in the
-// walk for up to 8 attachments, so the common walk allocates nothing.
+// command walks the set as it was when the handler's step began: attachments added meanwhile
+// are not asked, removed ones still are, destroyed ones are passed by. The enablement
+// question walks the live set and fixes the next attachment before asking one: removed ones
+// are not asked, added ones only from that next one up. Ending a hold walks the live set and
+// moves on after each answer: the next asked is the first attachment above the one that
+// answered. No walk copies the set or allocates: while a walk executes a command on a
+// handler, its set stamps what is added and removed, and drops removed attachments once no
+// such walk stands on it.
 class ZYL_API CommandHandler : public CommandHandlerBase
 {
 public:
@@ -86,11 +88,36 @@ private:
     void OrphanChildren() noexcept;
     // Walks standing on this handler go on with its parent.
     void LeaveWalks() noexcept;
-    // Forgets a destroyed attachment in the copies that running walks hold.
+    // Marks a destroyed attachment in the sets that running steps still walk.
     static void ForgetInWalks(const CommandAttachment* inAttachment) noexcept;
 
-    // Ascending address; not owned.
-    std::vector<CommandAttachment*> mAttachments;
+    // One attachment of the set. While walks executing a command stand on this handler, an
+    // attachment added gets a stamp above theirs and one removed keeps its place with the
+    // stamp of its removal, so that each step asks exactly those in the set when it began; a
+    // destroyed one is stamped as never added. The set is settled (every stamp 0, no removed
+    // slot) when it is next changed or walked with no such walk on it.
+    struct Slot
+    {
+        CommandAttachment* mAttachment;
+        std::uint32_t mAdded;
+        std::uint32_t mRemoved;
+    };
+
+    std::vector<Slot>::iterator LiveSlot(const CommandAttachment* inAttachment);
+    void InsertSlot(CommandAttachment* inAttachment);
+    bool RemoveSlot(const CommandAttachment* inAttachment) noexcept;
+    // Whether a walk executing a command, other than inExcept, stands on this handler.
+    bool HasExecutingWalk(const ChainWalk* inExcept) const noexcept;
+    // Tells the walks standing on this handler that its set changed.
+    void DisturbWalks() noexcept;
+    // Drops the removed slots and the stamps, once no executing walk stands on this handler.
+    void Settle() noexcept;
+
+    // Ascending address (a removed slot and the same attachment added again side by side);
+    // not owned.
+    std::vector<Slot> mAttachments;
+    // The last stamp handed out; 0 when the set holds no stamped slot.
+    std::uint32_t mStamp = 0;
     // Not owned; may be null.
     CommandHandler* mParent = nullptr;
     // The handlers whose parent this is, ascending address, so that none keeps a dangling

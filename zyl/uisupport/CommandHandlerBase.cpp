@@ -129,11 +129,6 @@ bool CommandHandlerBase::CallMyEndHoldCommand(std::int32_t inCommand)
     return DoCallEndHoldCommand(inCommand);
 }
 
-const ryncore::UTF8String& CommandHandlerBase::GetCommandContext() const
-{
-    return DoGetCommandContext();
-}
-
 bool CommandHandlerBase::HasCommandContext() const
 {
     return !GetCommandContext().empty();

@@ -69,8 +69,9 @@ public:
         std::int32_t inCommand, bool& ioEnabled, bool& ioChecked, ryncore::UTF16String& ioText);
     bool CallMyEndHoldCommand(std::int32_t inCommand);
 
-    // The key-command context this handler names (empty for none).
-    const ryncore::UTF8String& GetCommandContext() const;
+    // The key-command context this handler names (empty for none). Inline, since routing asks
+    // for it on every key.
+    const ryncore::UTF8String& GetCommandContext() const { return DoGetCommandContext(); }
     // True when the context is not empty.
     bool HasCommandContext() const;
 

@@ -19,14 +19,9 @@ ryncore::UTF16String KeyCommand::GetAsString() const
 
 bool KeyCommand::SameAs(const rynui::ui::KeyboardEvent& inEvent) const
 {
-    constexpr unsigned char kIgnored = ryncore::utility::modifiers::kIgnoredByMatching;
-    if (mModifiers.Without(kIgnored) != inEvent.GetModKey().Without(kIgnored))
-        return false;
-    const rynui::ui::KeyboardCode eventCode = inEvent.GetCode();
-    const bool keysAgree = eventCode.IsPrintable() || mCode.IsPrintable()
-        ? eventCode == mCode
-        : rynui::ui::KeyboardCode(eventCode.GetControlCode()) == mCode;
-    return keysAgree && inEvent.GetAction() == mAction && inEvent.IsRepeat() == mRepeat;
+    return MatchedModifiers(mModifiers) == MatchedModifiers(inEvent.GetModKey())
+        && MatchedKey(mCode) == MatchedKey(inEvent.GetCode()) && mAction == inEvent.GetAction()
+        && mRepeat == inEvent.IsRepeat();
 }
 
 } // namespace zyl::uisupport

@@ -25,9 +25,20 @@ public:
     // The shortcut text of the key and modifiers ("Ctrl+Shift+Page Up").
     virtual ryncore::UTF16String GetAsString() const;
     // True when the event is this shortcut: the same modifiers (0x08 aside), key, action
-    // and repeat flag. A key without a character matches on the event's control code
-    // alone, whatever other bits the event's code carries.
+    // and repeat flag. Keys without a character compare by control code alone, whatever
+    // other bits (the extended one included) either code carries.
     virtual bool SameAs(const rynui::ui::KeyboardEvent& inEvent) const;
+
+    // What matching compares, and so what replacing a binding compares too: of a key, a
+    // printable code's whole value, else its control code; of modifiers, all but 0x08.
+    static constexpr std::uint32_t MatchedKey(rynui::ui::KeyboardCode inCode)
+    {
+        return inCode.IsPrintable() ? inCode.GetValue(true) : inCode.GetControlCode();
+    }
+    static constexpr unsigned char MatchedModifiers(ryncore::utility::ModifierFlags inModifiers)
+    {
+        return inModifiers.Without(ryncore::utility::modifiers::kIgnoredByMatching).Get();
+    }
 
     std::int32_t GetCommandID() const { return mCommandID; }
     rynui::ui::KeyboardCode GetKeyboardCode() const { return mCode; }

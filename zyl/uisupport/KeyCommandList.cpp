@@ -1,7 +1,5 @@
 #include "zyl/uisupport/KeyCommandList.h"
 
-#include <boost/container_hash/hash.hpp>
-
 #include <algorithm>
 
 namespace zyl::uisupport {
@@ -11,8 +9,6 @@ namespace {
 using rynui::ui::KeyboardCode;
 using rynui::ui::KeyboardEvent;
 using ryncore::utility::ModifierFlags;
-
-constexpr unsigned char kIgnoredModifier = ryncore::utility::modifiers::kIgnoredByMatching;
 
 bool HasSameKey(const KeyCommand& inCommand, KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
@@ -38,22 +34,6 @@ void Unindex(Index& ioIndex, const Key& inKey, KeyCommandList::Entries::iterator
 }
 
 } // namespace
-
-bool KeyCommandList::MatchKey::operator==(const MatchKey& inOther) const
-{
-    return mValue == inOther.mValue && mModifiers == inOther.mModifiers && mAction == inOther.mAction
-        && mRepeat == inOther.mRepeat;
-}
-
-std::size_t KeyCommandList::MatchKeyHash::operator()(const MatchKey& inKey) const
-{
-    std::size_t seed = 0;
-    boost::hash_combine(seed, inKey.mValue);
-    boost::hash_combine(seed, inKey.mModifiers);
-    boost::hash_combine(seed, inKey.mAction);
-    boost::hash_combine(seed, inKey.mRepeat);
-    return seed;
-}
 
 KeyCommandList::KeyCommandList() = default;
 
@@ -82,12 +62,8 @@ void KeyCommandList::RemoveSameKey(KeyboardCode inCode, ModifierFlags inModifier
     const Positions* candidates = SameKeyPositions(inCode, inModifiers, inAction, inRepeat);
     if (candidates == nullptr)
         return;
-    Positions doomed;
-    for (const Position position : *candidates)
-    {
-        if (HasSameKey(**position, inCode, inModifiers, inAction, inRepeat))
-            doomed.push_back(position);
-    }
+    // Every key command filed under the key fires on the same events.
+    const Positions doomed = *candidates;
     for (const Position position : doomed)
         Erase(position);
 }
@@ -117,7 +93,12 @@ void KeyCommandList::Clear()
 
 const KeyCommand* KeyCommandList::FindFirstMatch(const KeyboardEvent& inEvent) const
 {
-    const auto entry = mByKey.find(KeyOf(inEvent));
+    return FindFirstMatch(KeyOf(inEvent));
+}
+
+const KeyCommand* KeyCommandList::FindFirstIndexed(const MatchKey& inKey) const
+{
+    const auto entry = mByKey.find(inKey);
     return entry == mByKey.end() ? nullptr : entry->second.front()->get();
 }
 
@@ -139,7 +120,12 @@ void KeyCommandList::CollectFor(std::int32_t inCommandID, std::vector<const KeyC
 KeyCommandList::MatchKey KeyCommandList::KeyOf(KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
-    return MatchKey{inCode.GetValue(true), inModifiers.Without(kIgnoredModifier).Get(), inAction, inRepeat};
+    const std::uint32_t value = KeyCommand::MatchedKey(inCode);
+    const unsigned char modifiers = KeyCommand::MatchedModifiers(inModifiers);
+    const std::uint64_t packed = (static_cast<std::uint64_t>(value) << 32)
+        ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(inAction)) << 9)
+        ^ (static_cast<std::uint64_t>(modifiers) << 1) ^ static_cast<std::uint64_t>(inRepeat);
+    return MatchKey{value, modifiers, inRepeat, inAction, static_cast<std::size_t>(packed ^ (packed >> 32))};
 }
 
 KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyCommand& inCommand)
@@ -149,9 +135,7 @@ KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyCommand& inCommand)
 
 KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyboardEvent& inEvent)
 {
-    const KeyboardCode code = inEvent.GetCode();
-    const KeyboardCode key = code.IsPrintable() ? code : KeyboardCode(code.GetControlCode());
-    return KeyOf(key, inEvent.GetModKey(), inEvent.GetAction(), inEvent.IsRepeat());
+    return KeyOf(inEvent.GetCode(), inEvent.GetModKey(), inEvent.GetAction(), inEvent.IsRepeat());
 }
 
 const KeyCommandList::Positions* KeyCommandList::SameKeyPositions(KeyboardCode inCode, ModifierFlags inModifiers,

@@ -9,6 +9,7 @@
 #include "ryncore/filesupport/OPlatformByteStream.h"
 #include "ryncore/xml/XMLParser.h"
 
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -25,10 +26,43 @@ bool sRoutingOn = false;
 
 // The command of a list's first match for the event; 0 when there is none, and when the
 // match is bound to no command (id 0).
-std::int32_t CommandFor(const KeyCommandList& inList, const KeyboardEvent& inEvent)
+std::int32_t CommandFor(const KeyCommandList& inList, const KeyCommandList::MatchKey& inKey)
 {
-    const KeyCommand* match = inList.FindFirstMatch(inEvent);
+    const KeyCommand* match = inList.FindFirstMatch(inKey);
     return match != nullptr ? match->GetCommandID() : 0;
+}
+
+template <class Word>
+bool SameWord(const char* inLeft, const char* inRight)
+{
+    Word left;
+    Word right;
+    std::memcpy(&left, inLeft, sizeof left);
+    std::memcpy(&right, inRight, sizeof right);
+    return left == right;
+}
+
+// Context names are short, so that two overlapping word loads from each end beat a call of
+// memcmp for up to 16 bytes.
+bool SameName(const ryncore::UTF8String& inLeft, const ryncore::UTF8String& inRight)
+{
+    const std::size_t size = inLeft.size();
+    if (size != inRight.size())
+        return false;
+    const char* const left = inLeft.data();
+    const char* const right = inRight.data();
+    if (size > 16)
+        return std::memcmp(left, right, size) == 0;
+    if (size >= 8)
+        return SameWord<std::uint64_t>(left, right) && SameWord<std::uint64_t>(left + size - 8, right + size - 8);
+    if (size >= 4)
+        return SameWord<std::uint32_t>(left, right) && SameWord<std::uint32_t>(left + size - 4, right + size - 4);
+    for (std::size_t index = 0; index < size; ++index)
+    {
+        if (left[index] != right[index])
+            return false;
+    }
+    return true;
 }
 
 bool IsGlobal(const char* inContext)
@@ -181,14 +215,15 @@ bool KeyCommandManager::RouteKeyEvent(const KeyboardEvent& inEvent)
     if (inEvent.GetAction() != KeyboardEvent::kKeyDown)
         return false;
 
-    const std::int32_t globalCommand = CommandFor(mGlobal, inEvent);
+    const KeyCommandList::MatchKey key = KeyCommandList::KeyOf(inEvent);
+    const std::int32_t globalCommand = CommandFor(mGlobal, key);
     const bool autoRepeat = inEvent.IsRepeat();
     const CommandHandlerBase* handler = RoutingHandler();
     if (handler == nullptr)
         return false;
     if (const KeyCommandList* contextList = ContextListOf(*handler))
     {
-        const std::int32_t contextCommand = CommandFor(*contextList, inEvent);
+        const std::int32_t contextCommand = CommandFor(*contextList, key);
         if (contextCommand != 0 && TryKeyCommand(contextCommand, autoRepeat))
             return true;
     }
@@ -283,6 +318,7 @@ void KeyCommandManager::LoadWith(Parse inParse)
 
 void KeyCommandManager::ClearTables()
 {
+    mLastContext = LastContext();
     mGlobal.Clear();
     mContexts.clear();
 }
@@ -316,12 +352,21 @@ bool KeyCommandManager::EndHoldOnKeyUp()
     return true;
 }
 
+// The context found last is remembered by its name in the table, so that the keys typed
+// while one handler has the focus cost a comparison of names, not a search of the table.
+// Handlers answer with their context afresh for every key: it may change at any time.
 const KeyCommandList* KeyCommandManager::ContextListOf(const CommandHandlerBase& inHandler) const
 {
-    if (!inHandler.HasCommandContext())
+    const ryncore::UTF8String& context = inHandler.GetCommandContext();
+    if (context.empty())
         return nullptr;
-    const auto found = mContexts.find(inHandler.GetCommandContext());
-    return found != mContexts.end() ? &found->second : nullptr;
+    if (mLastContext.mName != nullptr && SameName(*mLastContext.mName, context))
+        return mLastContext.mList;
+    const auto found = mContexts.find(context);
+    if (found == mContexts.end())
+        return nullptr;
+    mLastContext = LastContext{&found->first, &found->second};
+    return &found->second;
 }
 
 bool KeyCommandManager::TryKeyCommand(std::int32_t inCommandID, bool inAutoRepeat)

@@ -36,8 +36,9 @@ public:
     static bool IsRoutingOn();
 
     // Binds the key to the command in the context's list (null or empty: the global list),
-    // in place of every binding of the same code, modifiers, action and repeat flag there,
-    // whatever its command. A list binds a key combination to one command, the latest.
+    // in place of every binding there that the same key events would match (the rule of
+    // KeyCommand::SameAs), whatever its command. A list binds a key combination to one
+    // command, the latest.
     void AddKeyMapping(const std::int32_t& inCommandID, rynui::ui::KeyboardCode inCode,
         ryncore::utility::ModifierFlags inModifiers, rynui::ui::KeyboardEvent::Action inAction,
         const char* inContext, bool inRepeat);
@@ -128,8 +129,17 @@ private:
     // Asks the enablement chain and runs an enabled command; true when the chain answered.
     bool TryKeyCommand(std::int32_t inCommandID, bool inAutoRepeat);
 
+    // The context that routing found last, held by the table's own name and list (contexts
+    // leave the table only all at once, which forgets it).
+    struct LastContext
+    {
+        const ryncore::UTF8String* mName = nullptr;
+        const KeyCommandList* mList = nullptr;
+    };
+
     std::map<ryncore::UTF8String, KeyCommandList> mContexts;
     KeyCommandList mGlobal;
+    mutable LastContext mLastContext;
     bool mHoldInProgress = false;
     std::int32_t mHeldCommandID = 0;
 };

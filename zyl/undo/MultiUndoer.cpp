@@ -81,7 +81,15 @@ public:
             delete deed;
     }
 
-    void Bury(DeedList& ioDeeds) { mDeeds.splice(mDeeds.end(), ioDeeds); }
+    // Takes [inFirst, inLast) out of ioDeeds, to be deleted in list order or newest first.
+    void Bury(DeedList& ioDeeds, DeedList::iterator inFirst, DeedList::iterator inLast, bool inNewestFirst)
+    {
+        DeedList removed;
+        removed.splice(removed.end(), ioDeeds, inFirst, inLast);
+        if (inNewestFirst)
+            removed.reverse();
+        mDeeds.splice(mDeeds.end(), removed);
+    }
 
 private:
     DeedList mDeeds;
@@ -130,6 +138,8 @@ MultiUndoer::~MultiUndoer()
     for (Deed* deed : mDeeds)
         delete deed;
     mDeeds.clear();
+    mFirstUndone = mDeeds.end();
+    mDoneCount = 0;
     mSerials.clear();
 }
 
@@ -190,7 +200,7 @@ void MultiUndoer::Undo()
         Deed* deed = CouldUndoDeed();
         if (deed == nullptr)
             return;
-        Step(deed, kUndoCalls);
+        Step(deed, kUndoCalls, true);
         deed->RestoreBeforeSelection();
     });
 }
@@ -204,7 +214,7 @@ void MultiUndoer::Redo()
         Deed* deed = CouldRedoDeed();
         if (deed == nullptr)
             return;
-        Step(deed, kRedoCalls);
+        Step(deed, kRedoCalls, true);
         deed->RestoreAfterSelection();
     });
 }
@@ -230,39 +240,22 @@ void MultiUndoer::GotoLevel(std::int32_t inLevel)
 
 Deed* MultiUndoer::CouldUndoDeed() const
 {
-    for (auto deed = mDeeds.rbegin(); deed != mDeeds.rend(); ++deed)
-    {
-        if ((*deed)->IsDone())
-            return *deed;
-    }
-    return nullptr;
+    return mDoneCount == 0 ? nullptr : *std::prev(DeedList::const_iterator(mFirstUndone));
 }
 
 Deed* MultiUndoer::CouldRedoDeed() const
 {
-    for (Deed* deed : mDeeds)
-    {
-        if (!deed->IsDone())
-            return deed;
-    }
-    return nullptr;
+    return mFirstUndone == mDeeds.end() ? nullptr : *mFirstUndone;
 }
 
 std::int32_t MultiUndoer::GetLevel() const
 {
-    std::int32_t level = 0;
-    for (const Deed* deed : mDeeds)
-    {
-        if (!deed->IsDone())
-            ++level;
-    }
-    return level;
+    return size() - mDoneCount;
 }
 
 std::int32_t MultiUndoer::GetCurSerialNumber() const
 {
-    const Deed* newestDone = CouldUndoDeed();
-    return newestDone == nullptr ? mBaseSerial : SerialOf(newestDone);
+    return mDoneCount == 0 ? mBaseSerial : mSerials[static_cast<std::size_t>(mDoneCount - 1)];
 }
 
 ItemsChangedBroadcaster& MultiUndoer::GetItemsChangedNotifier()
@@ -282,7 +275,7 @@ void MultiUndoer::Post(std::unique_ptr<Deed>& ioDeed, Graveyard& ioGraveyard)
     bool afterPostCalled = false;
     try
     {
-        Step(deed, kRedoCalls);
+        Step(deed, kRedoCalls, false);
         deed->RestoreAfterSelection();
         Record(ioDeed, ioGraveyard);
         afterPostCalled = true;
@@ -309,17 +302,22 @@ void MultiUndoer::Store(std::unique_ptr<Deed>& ioDeed, Graveyard& ioGraveyard)
 {
     DropRedoTail(ioGraveyard);
     const std::int32_t serial = NextSerial();
-    mSerials[ioDeed.get()] = serial;
+    mSerials.push_back(serial);
     try
     {
         mDeeds.push_back(ioDeed.get());
     }
     catch (...)
     {
-        mSerials.erase(ioDeed.get());
+        mSerials.pop_back();
         throw;
     }
-    ioDeed.release();
+    Deed* const deed = ioDeed.release();
+    // A deed whose redo left it undone is the undone tail.
+    if (deed->IsDone())
+        ++mDoneCount;
+    else
+        mFirstUndone = std::prev(mDeeds.end());
     NoteChange();
     TrimTo(mLevels > 0 ? mLevels - 1 : 0, ioGraveyard);
 }
@@ -338,10 +336,12 @@ void MultiUndoer::ForgetHistory(const Deed& inDeed, Graveyard& ioGraveyard)
 
 void MultiUndoer::DropRedoTail(Graveyard& ioGraveyard)
 {
-    auto first = mDeeds.begin();
-    while (first != mDeeds.end() && (*first)->IsDone())
-        ++first;
-    Remove(first, mDeeds.end(), false, ioGraveyard);
+    if (mFirstUndone == mDeeds.end())
+        return;
+    mSerials.resize(static_cast<std::size_t>(mDoneCount));
+    ioGraveyard.Bury(mDeeds, mFirstUndone, mDeeds.end(), false);
+    mFirstUndone = mDeeds.end();
+    NoteChange();
 }
 
 // Keeps the newest deeds, up to inKeep of them, down to the first that is no longer viable;
@@ -357,23 +357,14 @@ void MultiUndoer::TrimTo(std::int32_t inKeep, Graveyard& ioGraveyard)
     }
     if (stop == mDeeds.rend())
         return;
-    SetBaseSerial(SerialOf(*stop));
-    Remove(mDeeds.begin(), stop.base(), true, ioGraveyard);
-}
-
-// Takes [inFirst, inLast) out of the history, to be deleted in list order or newest first.
-void MultiUndoer::Remove(DeedList::iterator inFirst, DeedList::iterator inLast,
-    bool inNewestFirst, Graveyard& ioGraveyard)
-{
-    if (inFirst == inLast)
-        return;
-    DeedList removed;
-    removed.splice(removed.end(), mDeeds, inFirst, inLast);
-    for (const Deed* deed : removed)
-        mSerials.erase(deed);
-    if (inNewestFirst)
-        removed.reverse();
-    ioGraveyard.Bury(removed);
+    const std::int32_t removed = size() - kept;
+    SetBaseSerial(mSerials[static_cast<std::size_t>(removed - 1)]);
+    const bool cursorRemoved = removed > mDoneCount;
+    mSerials.erase(mSerials.begin(), mSerials.begin() + removed);
+    ioGraveyard.Bury(mDeeds, mDeeds.begin(), stop.base(), true);
+    mDoneCount = cursorRemoved ? 0 : mDoneCount - removed;
+    if (cursorRemoved)
+        mFirstUndone = mDeeds.begin();
     NoteChange();
 }
 
@@ -394,7 +385,7 @@ void MultiUndoer::RedoSteps(std::int32_t inCount)
     for (std::int32_t step = 0; step < inCount; ++step)
     {
         Deed* deed = CouldRedoDeed();
-        if (deed == nullptr || !Step(deed, kRedoCalls))
+        if (deed == nullptr || !Step(deed, kRedoCalls, true))
             break;
         last = deed;
     }
@@ -408,7 +399,7 @@ void MultiUndoer::UndoSteps(std::int32_t inCount)
     for (std::int32_t step = 0; step < inCount; ++step)
     {
         Deed* deed = CouldUndoDeed();
-        if (deed == nullptr || !Step(deed, kUndoCalls))
+        if (deed == nullptr || !Step(deed, kUndoCalls, true))
             break;
         last = deed;
     }
@@ -417,10 +408,28 @@ void MultiUndoer::UndoSteps(std::int32_t inCount)
 }
 
 // One redo or undo step with its hooks; the after hook also comes when the deed fails.
-// Answers whether the deed changed between done and not done.
-bool MultiUndoer::Step(Deed* inDeed, const StepCalls& inCalls)
+// Answers whether the deed changed between done and not done. A deed at the cursor (the
+// newest done one, or the first undone one) that changed moves the cursor past it before the
+// after hook runs, so that the hook sees the history as it now is.
+bool MultiUndoer::Step(Deed* inDeed, const StepCalls& inCalls, bool inAtCursor)
 {
     const bool wasDone = inDeed->IsDone();
+    const auto noteChange = [this, inDeed, wasDone, inAtCursor] {
+        if (inDeed->IsDone() == wasDone)
+            return false;
+        NoteChange();
+        if (inAtCursor && wasDone)
+        {
+            --mFirstUndone;
+            --mDoneCount;
+        }
+        else if (inAtCursor)
+        {
+            ++mFirstUndone;
+            ++mDoneCount;
+        }
+        return true;
+    };
     CallHook(inCalls.mBefore, inDeed);
     try
     {
@@ -428,14 +437,11 @@ bool MultiUndoer::Step(Deed* inDeed, const StepCalls& inCalls)
     }
     catch (...)
     {
-        if (inDeed->IsDone() != wasDone)
-            NoteChange();
+        noteChange();
         CallHookKeepingError(inCalls.mAfter, inDeed);
         throw;
     }
-    const bool changed = inDeed->IsDone() != wasDone;
-    if (changed)
-        NoteChange();
+    const bool changed = noteChange();
     CallHook(inCalls.mAfter, inDeed);
     return changed;
 }
@@ -463,12 +469,6 @@ void MultiUndoer::CallHookKeepingError(
     {
         TraceHookFailure("unknown exception");
     }
-}
-
-std::int32_t MultiUndoer::SerialOf(const Deed* inDeed) const
-{
-    const auto entry = mSerials.find(inDeed);
-    return entry == mSerials.end() ? mBaseSerial : entry->second;
 }
 
 std::int32_t MultiUndoer::NextSerial()

@@ -8,8 +8,8 @@
 #include "ryncore/utility/RefCountedObject.h"
 
 #include <cstdint>
+#include <deque>
 #include <list>
-#include <map>
 #include <memory>
 
 namespace zyl::undo {
@@ -109,15 +109,12 @@ private:
     void ForgetHistory(const Deed& inDeed, Graveyard& ioGraveyard);
     void DropRedoTail(Graveyard& ioGraveyard);
     void TrimTo(std::int32_t inKeep, Graveyard& ioGraveyard);
-    void Remove(DeedList::iterator inFirst, DeedList::iterator inLast, bool inNewestFirst,
-        Graveyard& ioGraveyard);
     void MoveToLevel(std::int32_t inLevel);
     void RedoSteps(std::int32_t inCount);
     void UndoSteps(std::int32_t inCount);
-    bool Step(Deed* inDeed, const StepCalls& inCalls);
+    bool Step(Deed* inDeed, const StepCalls& inCalls, bool inAtCursor);
     void CallHook(void (MultiUndoerHooks::*inHook)(Deed*), Deed* inDeed);
     void CallHookKeepingError(void (MultiUndoerHooks::*inHook)(Deed*), Deed* inDeed) noexcept;
-    std::int32_t SerialOf(const Deed* inDeed) const;
     std::int32_t NextSerial();
     void SetBaseSerial(std::int32_t inSerial);
     void NoteChange();
@@ -126,10 +123,17 @@ private:
     ItemsChangedBroadcaster mItemsChangedNotifier;
     DeedBroadcaster mDeedNotifier;
     std::int32_t mLevels;
+    // The done deeds come first, the undone ones after them: mFirstUndone is the first
+    // undone one (or the end) and mDoneCount the number before it, so that every question
+    // about the place in the history is answered without a walk. The steps keep them, as
+    // only they change whether a deed of the history is done.
     DeedList mDeeds;
+    DeedList::iterator mFirstUndone = mDeeds.end();
+    std::int32_t mDoneCount = 0;
     std::int32_t mSerialCounter = 0;
     std::int32_t mBaseSerial = 0;
-    std::map<const Deed*, std::int32_t> mSerials;
+    // The serial number of each deed, in the order of mDeeds.
+    std::deque<std::int32_t> mSerials;
     MultiUndoerHooks* mHooks = nullptr;
     // True while an operation runs its steps, hooks and restorers.
     bool mStepping = false;
