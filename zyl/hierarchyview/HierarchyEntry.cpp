@@ -1,10 +1,12 @@
 #include "zyl/hierarchyview/HierarchyEntry.h"
 
+#include "zyl/hierarchyview/TreeControlBase.h"
 #include "zyl/selection/Manager.h"
 #include "zyl/selection/Node.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -14,10 +16,11 @@ namespace {
 
 using EntryVector = std::vector<HierarchyEntryPtr>;
 
-// Merges the sorted halves [inBegin, inMiddle) and [inMiddle, inEnd) of ioEntries through
-// ioBuffer. Each element is taken exactly once, whatever the comparator answers.
-void MergeHalves(EntryVector& ioEntries, EntryVector& ioBuffer, std::size_t inBegin,
-    std::size_t inMiddle, std::size_t inEnd, const TreeListComparator& inComparator)
+// Merges the sorted halves [inBegin, inMiddle) and [inMiddle, inEnd) of ioItems through
+// ioBuffer. Each element is taken exactly once, whatever inBefore answers.
+template <class Item, class Before>
+void MergeHalves(std::vector<Item>& ioItems, std::vector<Item>& ioBuffer, std::size_t inBegin,
+    std::size_t inMiddle, std::size_t inEnd, const Before& inBefore)
 {
     std::size_t left = inBegin;
     std::size_t right = inMiddle;
@@ -25,33 +28,44 @@ void MergeHalves(EntryVector& ioEntries, EntryVector& ioBuffer, std::size_t inBe
     while (left < inMiddle && right < inEnd)
     {
         // Equal elements take the left one first, which keeps the sort stable.
-        if (inComparator(ioEntries[right], ioEntries[left]))
-            ioBuffer[out++] = ioEntries[right++];
+        if (inBefore(ioItems[right], ioItems[left]))
+            ioBuffer[out++] = ioItems[right++];
         else
-            ioBuffer[out++] = ioEntries[left++];
+            ioBuffer[out++] = ioItems[left++];
     }
     while (left < inMiddle)
-        ioBuffer[out++] = ioEntries[left++];
+        ioBuffer[out++] = ioItems[left++];
     while (right < inEnd)
-        ioBuffer[out++] = ioEntries[right++];
+        ioBuffer[out++] = ioItems[right++];
     for (std::size_t i = inBegin; i < inEnd; ++i)
-        ioEntries[i] = ioBuffer[i];
+        ioItems[i] = ioBuffer[i];
 }
 
 // A stable bottom-up merge sort. Unlike the library sorts it stays within bounds for
-// comparators that are not strict weak orders: the result is always a permutation.
-void StableSort(EntryVector& ioEntries, const TreeListComparator& inComparator)
+// predicates that are not strict weak orders: the result is always a permutation.
+template <class Item, class Before>
+void StableSort(std::vector<Item>& ioItems, const Before& inBefore)
 {
-    const std::size_t count = ioEntries.size();
-    EntryVector buffer(count);
+    const std::size_t count = ioItems.size();
+    std::vector<Item> buffer(count);
     for (std::size_t width = 1; width < count; width *= 2)
     {
         for (std::size_t begin = 0; begin + width < count; begin += 2 * width)
         {
             const std::size_t end = std::min(begin + 2 * width, count);
-            MergeHalves(ioEntries, buffer, begin, begin + width, end, inComparator);
+            MergeHalves(ioItems, buffer, begin, begin + width, end, inBefore);
         }
     }
+}
+
+// Whether the comparator orders by the control's default compare, whose answers depend on
+// the cell texts alone.
+bool ComparesCellText(const TreeListComparator& inComparator)
+{
+    using Plain = bool (*)(std::uint32_t, const HierarchyEntryBase*, const HierarchyEntryBase*);
+    const CompareFxn* function = inComparator.PeekCompareFunction();
+    const Plain* target = function != nullptr ? function->target<Plain>() : nullptr;
+    return target != nullptr && *target == &DefaultCompareByCellText;
 }
 
 } // namespace
@@ -108,7 +122,26 @@ void HierarchyEntry::SortChildrenImpl_(
 {
     mSortAttribute = inAttribute;
     mSortAscending = inAscending;
-    mCompareFunction = inComparator.GetCompareFunction();
+    if (mCompareFunction.get() != inComparator.PeekCompareFunction())
+        mCompareFunction = inComparator.GetCompareFunction();
+    // Nothing to order, and no place in the list for a walk to lose.
+    if (mChildren.empty())
+        return;
+
+    if (ComparesCellText(inComparator) && SortByCellText(inComparator))
+    {
+        const std::uint32_t sorted = GetChildListStamp();
+        for (auto child = mChildren.begin(); child != mChildren.end(); ++child)
+        {
+            const HierarchyEntryPtr held = *child;
+            if (auto* entry = dynamic_cast<HierarchyEntry*>(held.get()))
+                entry->SortChildrenImpl_(inAttribute, inAscending, inComparator);
+            // Texts fetched below that changed this list leave the rest as they are.
+            if (GetChildListStamp() != sorted)
+                return;
+        }
+        return;
+    }
 
     // Sorted in a copy that holds every child, so a throwing comparator leaves the list as
     // it was and nothing the comparator does can free a child under the sort.
@@ -122,6 +155,38 @@ void HierarchyEntry::SortChildrenImpl_(
         if (auto* entry = dynamic_cast<HierarchyEntry*>(child.get()))
             entry->SortChildrenImpl_(inAttribute, inAscending, inComparator);
     }
+}
+
+bool HierarchyEntry::SortByCellText(const TreeListComparator& inComparator)
+{
+    // Each child's text is fetched once, not twice per comparison; the order is the one the
+    // default compare gives, greater texts first when ascending.
+    const std::size_t count = mChildren.size();
+    std::vector<ryncore::UTF16String> keys(count);
+    std::vector<HierarchyEntryList::iterator> nodes;
+    nodes.reserve(count);
+    const std::uint32_t stamp = GetChildListStamp();
+    std::size_t index = 0;
+    for (auto child = mChildren.begin(); child != mChildren.end(); ++child, ++index)
+    {
+        nodes.push_back(child);
+        (*child)->GetCellText(inComparator.GetAttribute(), keys[index]);
+    }
+    // A text that changed the list leaves the sort to the comparator.
+    if (GetChildListStamp() != stamp)
+        return false;
+
+    std::vector<std::uint32_t> order(count);
+    std::iota(order.begin(), order.end(), 0u);
+    if (inComparator.IsAscending())
+        StableSort(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inLhs].compare(keys[inRhs]) > 0; });
+    else
+        StableSort(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inRhs].compare(keys[inLhs]) > 0; });
+    // Relinked in the new order: no child's reference changes hands.
+    for (std::uint32_t each : order)
+        mChildren.splice(mChildren.end(), mChildren, nodes[each]);
+    ChildListChanged();
+    return true;
 }
 
 } // namespace zyl::hierarchyview

@@ -43,6 +43,11 @@ protected:
         TreeListComparator& inComparator);
 
 private:
+    // Sorts the children by the cell text the comparator's default compare reads, each
+    // text fetched once; false, and nothing changed, when fetching the texts changed the
+    // child list.
+    bool SortByCellText(const TreeListComparator& inComparator);
+
     std::uint32_t mSortAttribute = 0;
     bool mSortAscending = true;
     CompareFxnPtr mCompareFunction;

@@ -171,15 +171,9 @@ void TreeControlBase::GotoLast()
 {
     if (mGeometry == nullptr)
         return;
-    bool found = false;
-    FloatRect last;
-    ForEachVisibleRow([this, &found, &last](const HierarchyGeometry::iterator& inRow) {
-        last = mGeometry->EntryArea(inRow);
-        found = true;
-        return false;
-    });
-    if (found)
-        RevealRowVertically(last);
+    const HierarchyGeometry::iterator last = mGeometry->LastRow();
+    if (*last != nullptr)
+        RevealRowVertically(mGeometry->EntryArea(last));
 }
 
 void TreeControlBase::GotoFirst()
