@@ -285,35 +285,29 @@ void BM_SortDefaultCompare(benchmark::State& ioState)
     ReportMemory(ioState);
 }
 
-// The same sort over the rows' stored strings: every child list into a vector, sorted by
-// the column the list is not sorted by, greatest first as the default compare orders.
+// The same sort over the rows' stored strings: each child list read into a vector and
+// sorted by the column the list is not sorted by, greatest first as the default compare
+// orders; nothing is written back.
 void BM_SortStoredStringsBaseline(benchmark::State& ioState)
 {
     Scenario& scenario = Current(ioState);
-    std::vector<std::vector<const Row*>> lists;
+    std::vector<const HierarchyEntryBase*> parents{scenario.list->GetRootEntry()};
+    for (const HierarchyEntryPtr& folder : scenario.list->GetRootEntry()->GetChildren())
+        parents.push_back(folder.get());
+    std::vector<const Row*> rows;
     for (auto _ : ioState)
     {
         const std::uint32_t attribute = scenario.list->GetSortColumn() == 1 ? 2u : 3u;
-        ioState.PauseTiming();
-        lists.clear();
-        std::vector<const HierarchyEntryBase*> parents{scenario.list->GetRootEntry()};
-        for (const HierarchyEntryPtr& folder : scenario.list->GetRootEntry()->GetChildren())
-            parents.push_back(folder.get());
         for (const HierarchyEntryBase* parent : parents)
         {
-            std::vector<const Row*> rows;
+            rows.clear();
             for (const HierarchyEntryPtr& child : parent->GetChildren())
                 rows.push_back(static_cast<const Row*>(child.get()));
-            lists.push_back(std::move(rows));
-        }
-        ioState.ResumeTiming();
-        for (std::vector<const Row*>& rows : lists)
-        {
             std::sort(rows.begin(), rows.end(), [attribute](const Row* inLhs, const Row* inRhs) {
                 return inLhs->Text(attribute).compare(inRhs->Text(attribute)) > 0;
             });
+            benchmark::DoNotOptimize(rows.data());
         }
-        benchmark::DoNotOptimize(lists.data());
     }
     ReportMemory(ioState);
 }

@@ -117,8 +117,32 @@ selection::Node* HierarchyEntry::GetDataAsSelNode() const
     return nullptr;
 }
 
+struct HierarchyEntry::TextSortBuffers
+{
+    std::vector<ryncore::UTF16String> keys;
+    std::vector<HierarchyEntryList::iterator> nodes;
+    std::vector<std::uint32_t> order;
+    // What each child is: not a HierarchyEntry, one without children, or one with some.
+    std::vector<std::uint8_t> kinds;
+};
+
+namespace {
+
+constexpr std::uint8_t kOther = 0;
+constexpr std::uint8_t kLeaf = 1;
+constexpr std::uint8_t kParent = 2;
+
+} // namespace
+
 void HierarchyEntry::SortChildrenImpl_(
     const std::uint32_t& inAttribute, bool inAscending, TreeListComparator& inComparator)
+{
+    TextSortBuffers buffers;
+    SortSubtree(inAttribute, inAscending, inComparator, ComparesCellText(inComparator) ? &buffers : nullptr);
+}
+
+void HierarchyEntry::SortSubtree(const std::uint32_t& inAttribute, bool inAscending,
+    TreeListComparator& inComparator, TextSortBuffers* ioBuffers)
 {
     mSortAttribute = inAttribute;
     mSortAscending = inAscending;
@@ -128,15 +152,15 @@ void HierarchyEntry::SortChildrenImpl_(
     if (mChildren.empty())
         return;
 
-    if (ComparesCellText(inComparator) && SortByCellText(inComparator))
+    std::vector<HierarchyEntryPtr> parents;
+    if (ioBuffers != nullptr && SortByCellText(inComparator, *ioBuffers, parents))
     {
+        // The leaves took the axis as their texts were read; below the others, texts
+        // fetched may change this list, which then leaves the rest as they are.
         const std::uint32_t sorted = GetChildListStamp();
-        for (auto child = mChildren.begin(); child != mChildren.end(); ++child)
+        for (const HierarchyEntryPtr& parent : parents)
         {
-            const HierarchyEntryPtr held = *child;
-            if (auto* entry = dynamic_cast<HierarchyEntry*>(held.get()))
-                entry->SortChildrenImpl_(inAttribute, inAscending, inComparator);
-            // Texts fetched below that changed this list leave the rest as they are.
+            static_cast<HierarchyEntry*>(parent.get())->SortSubtree(inAttribute, inAscending, inComparator, ioBuffers);
             if (GetChildListStamp() != sorted)
                 return;
         }
@@ -153,38 +177,63 @@ void HierarchyEntry::SortChildrenImpl_(
     for (const HierarchyEntryPtr& child : sorted)
     {
         if (auto* entry = dynamic_cast<HierarchyEntry*>(child.get()))
-            entry->SortChildrenImpl_(inAttribute, inAscending, inComparator);
+            entry->SortSubtree(inAttribute, inAscending, inComparator, ioBuffers);
     }
 }
 
-bool HierarchyEntry::SortByCellText(const TreeListComparator& inComparator)
+bool HierarchyEntry::SortByCellText(
+    TreeListComparator& inComparator, TextSortBuffers& ioBuffers, std::vector<HierarchyEntryPtr>& outParents)
 {
-    // Each child's text is fetched once, not twice per comparison; the order is the one the
-    // default compare gives, greater texts first when ascending.
+    // Each child's text is fetched once, not twice per comparison, into strings kept from
+    // list to list; the order is the one the default compare gives, greater texts first
+    // when ascending, equal texts in their old order.
     const std::size_t count = mChildren.size();
-    std::vector<ryncore::UTF16String> keys(count);
-    std::vector<HierarchyEntryList::iterator> nodes;
-    nodes.reserve(count);
+    std::vector<ryncore::UTF16String>& keys = ioBuffers.keys;
+    if (keys.size() < count)
+        keys.resize(count);
+    std::vector<HierarchyEntryList::iterator>& nodes = ioBuffers.nodes;
+    nodes.clear();
+    std::vector<std::uint8_t>& kinds = ioBuffers.kinds;
+    kinds.resize(count);
     const std::uint32_t stamp = GetChildListStamp();
     std::size_t index = 0;
     for (auto child = mChildren.begin(); child != mChildren.end(); ++child, ++index)
     {
         nodes.push_back(child);
+        keys[index].clear();
         (*child)->GetCellText(inComparator.GetAttribute(), keys[index]);
+        // Each child is read once: a leaf takes the axis here, a parent is sorted after.
+        auto* entry = dynamic_cast<HierarchyEntry*>(child->get());
+        if (entry == nullptr)
+            kinds[index] = kOther;
+        else if (entry->mChildren.empty())
+        {
+            kinds[index] = kLeaf;
+            entry->SortSubtree(mSortAttribute, mSortAscending, inComparator, nullptr);
+        }
+        else
+            kinds[index] = kParent;
     }
     // A text that changed the list leaves the sort to the comparator.
     if (GetChildListStamp() != stamp)
         return false;
 
-    std::vector<std::uint32_t> order(count);
+    std::vector<std::uint32_t>& order = ioBuffers.order;
+    order.resize(count);
     std::iota(order.begin(), order.end(), 0u);
     if (inComparator.IsAscending())
-        StableSort(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inLhs].compare(keys[inRhs]) > 0; });
+        std::stable_sort(order.begin(), order.end(),
+            [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inLhs].compare(keys[inRhs]) > 0; });
     else
-        StableSort(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inRhs].compare(keys[inLhs]) > 0; });
+        std::stable_sort(order.begin(), order.end(),
+            [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inRhs].compare(keys[inLhs]) > 0; });
     // Relinked in the new order: no child's reference changes hands.
     for (std::uint32_t each : order)
+    {
         mChildren.splice(mChildren.end(), mChildren, nodes[each]);
+        if (kinds[each] == kParent)
+            outParents.push_back(*nodes[each]);
+    }
     ChildListChanged();
     return true;
 }
