@@ -225,11 +225,28 @@ protected:
             if (fast != walked)
                 return "y " + Text(y) + ": " + fast + " instead of " + walked;
         }
+        // Every entry's own row, shown or not, and one of another tree.
+        std::vector<const HierarchyEntryBase*> entries{mStranger.get()};
+        CollectEntries(*mRoot, entries);
+        for (const HierarchyEntryBase* entry : entries)
+        {
+            const std::string fast = Row(Fast(), Fast().FindRowOf(entry));
+            const std::string walked = Row(Walk(), Walk().FindRowOf(entry));
+            if (fast != walked)
+                return "row of " + NameOf(entry) + ": " + fast + " instead of " + walked;
+        }
         const std::string fastLast = Row(Fast(), Fast().LastRow());
         const std::string walkedLast = Row(Walk(), Walk().LastRow());
         if (fastLast != walkedLast)
             return "last: " + fastLast + " instead of " + walkedLast;
         return "";
+    }
+
+    static void CollectEntries(const HierarchyEntryBase& inEntry, std::vector<const HierarchyEntryBase*>& ioEntries)
+    {
+        ioEntries.push_back(&inEntry);
+        for (const HierarchyEntryPtr& child : inEntry.GetChildren())
+            CollectEntries(*child, ioEntries);
     }
 
     // The walk's rows against the rows worked out from the tree.
@@ -254,6 +271,7 @@ protected:
     }
 
     HierarchyEntryPtr mRoot;
+    const HierarchyEntryPtr mStranger{new NamedEntry("stranger", nullptr)};
     TreeViewPair mViews;
     TreeViewPair mWalkingViews;
     TestTreeList mList{mViews.mTrack, GetParam()};

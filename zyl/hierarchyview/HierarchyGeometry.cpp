@@ -228,6 +228,60 @@ HierarchyGeometry::iterator HierarchyGeometry::LastRow() const
     return LastRowByWalk(false);
 }
 
+HierarchyGeometry::iterator HierarchyGeometry::FindRowOf(const HierarchyEntryBase* inEntry) const
+{
+    if (inEntry != nullptr && LocatesRowsDirectly())
+    {
+        std::uint32_t row = 0;
+        switch (RowNumberOf(*inEntry, row))
+        {
+        case ERowNumber::kShown:
+        {
+            TraverseEntry cursor;
+            if (Locate(row, cursor) && cursor.entry == inEntry)
+                return iterator(cursor);
+            break;
+        }
+        case ERowNumber::kNotShown:
+            return end();
+        case ERowNumber::kUnknown:
+            break;
+        }
+    }
+    // Counts that disagree with the tree, or rows that differ in height: walk.
+    const iterator last = end();
+    for (iterator it = begin(); it != last; ++it)
+    {
+        if (*it == inEntry)
+            return it;
+    }
+    return last;
+}
+
+HierarchyGeometry::ERowNumber HierarchyGeometry::RowNumberOf(const HierarchyEntryBase& inEntry, std::uint32_t& outRow) const
+{
+    // Up from the entry: each level adds its parent's row and the rows of the earlier children.
+    const HierarchyEntryBase* top = WalkTop();
+    bool hidden = false;
+    outRow = 0;
+    for (const HierarchyEntryBase* entry = &inEntry; entry != top; entry = entry->GetParent())
+    {
+        const HierarchyEntryBase* parent = entry->GetParent();
+        if (parent == nullptr)
+            return ERowNumber::kNotShown;
+        const Position position = PositionOf(TraverseEntry(), *entry);
+        const HierarchyEntryList& siblings = parent->GetChildren();
+        // Listed elsewhere than under its parent: only a walk can tell.
+        if (position == siblings.end())
+            return ERowNumber::kUnknown;
+        hidden = hidden || parent->GetNodeState() == kCollapsed;
+        outRow += 1u;
+        for (auto earlier = siblings.begin(); earlier != position; ++earlier)
+            outRow += (*earlier)->GetShownRowCount();
+    }
+    return hidden ? ERowNumber::kNotShown : ERowNumber::kShown;
+}
+
 bool HierarchyGeometry::LocatesRowsDirectly() const
 {
     const HierarchyEntryBase* top = WalkTop();

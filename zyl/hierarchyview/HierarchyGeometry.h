@@ -124,6 +124,9 @@ public:
     ryncore::geom::FloatRect Area() const;
     // The last row of the shallow walk, else end ().
     iterator LastRow() const;
+    // The row of inEntry in the shallow walk, else end (): an entry below a collapsed one,
+    // or not in the tree, has none. Without direct location it is walked for.
+    iterator FindRowOf(const HierarchyEntryBase* inEntry) const;
     // Whether rows are found by position without a walk (FindEntry and LastRow cost the
     // depth of the tree times the breadth of its lists, whatever its size).
     bool LocatesRowsDirectly() const;
@@ -141,6 +144,15 @@ private:
     // The row numbered inRow in the shallow walk (the root is 0), from the rows' counts;
     // false when the counts do not agree with the tree.
     bool Locate(std::uint32_t inRow, TraverseEntry& outCursor) const;
+    // What climbing from an entry to the root tells of its row.
+    enum class ERowNumber
+    {
+        kShown,
+        kNotShown,
+        kUnknown
+    };
+    // The row number of inEntry from the counts of the entries before it.
+    ERowNumber RowNumberOf(const HierarchyEntryBase& inEntry, std::uint32_t& outRow) const;
     // The top of the row numbered inRow when rows are located directly.
     double RowTop(std::uint32_t inRow) const;
     iterator LastRowByWalk(bool inDeep) const;

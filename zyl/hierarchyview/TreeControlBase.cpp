@@ -444,16 +444,9 @@ void TreeControlBase::InvalidateDataRect(const FloatRect& inDataRect) const
 
 HierarchyGeometry::iterator TreeControlBase::FindVisibleRow(const HierarchyEntryBase* inEntry) const
 {
-    HierarchyGeometry::iterator found;
-    if (inEntry == nullptr)
-        return found;
-    ForEachVisibleRow([inEntry, &found](const HierarchyGeometry::iterator& inRow) {
-        if (*inRow != inEntry)
-            return false;
-        found = inRow;
-        return true;
-    });
-    return found;
+    if (inEntry == nullptr || mGeometry == nullptr)
+        return HierarchyGeometry::iterator();
+    return mGeometry->FindRowOf(inEntry);
 }
 
 void TreeControlBase::ForgetEntriesWithin(const HierarchyEntryBase* inEntry)
