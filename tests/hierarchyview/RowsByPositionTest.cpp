@@ -368,6 +368,10 @@ TEST(DefaultSortTest, SortingByCellTextKeepsThePairwiseOrder)
             for (const char* inner : {"z", "x", "y", "x"})
                 AddNamed(*child, std::string(inner) + std::to_string(++made));
         }
+        // A lone child, whose own children sort too.
+        NamedEntry* only = AddNamed(*AddNamed(*root, "e"), "only");
+        AddNamed(*only, "k");
+        AddNamed(*only, "j");
         auto* plain = new PlainEntry("c", root.get());
         root->AddChild(HierarchyEntryPtr(plain), false);
         AddNamed(*plain, "q");
@@ -397,7 +401,7 @@ TEST(DefaultSortTest, SortingByCellTextKeepsThePairwiseOrder)
     }
     const HierarchyEntryPtr sorted = build();
     sorted->SortChildren(kNameAttribute, true, byDefault);
-    EXPECT_EQ(ChildNames(*sorted), "d c c b b a a a");
+    EXPECT_EQ(ChildNames(*sorted), "e d c c b b a a a");
 }
 
 } // namespace

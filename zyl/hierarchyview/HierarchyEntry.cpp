@@ -58,6 +58,27 @@ void StableSort(std::vector<Item>& ioItems, const Before& inBefore)
     }
 }
 
+// A stable sort of positions by a strict weak order: short runs by insertion, which needs
+// no buffer, others by the library's merge sort.
+template <class Before>
+void SortOrder(std::vector<std::uint32_t>& ioOrder, const Before& inBefore)
+{
+    constexpr std::size_t kShortRun = 16;
+    if (ioOrder.size() > kShortRun)
+    {
+        std::stable_sort(ioOrder.begin(), ioOrder.end(), inBefore);
+        return;
+    }
+    for (std::size_t i = 1; i < ioOrder.size(); ++i)
+    {
+        const std::uint32_t moving = ioOrder[i];
+        std::size_t to = i;
+        for (; to > 0 && inBefore(moving, ioOrder[to - 1]); --to)
+            ioOrder[to] = ioOrder[to - 1];
+        ioOrder[to] = moving;
+    }
+}
+
 // Whether the comparator orders by the control's default compare, whose answers depend on
 // the cell texts alone.
 bool ComparesCellText(const TreeListComparator& inComparator)
@@ -131,6 +152,8 @@ namespace {
 constexpr std::uint8_t kOther = 0;
 constexpr std::uint8_t kLeaf = 1;
 constexpr std::uint8_t kParent = 2;
+// How many children ahead a sort asks the processor to fetch.
+constexpr std::size_t kReadAhead = 8;
 
 } // namespace
 
@@ -195,15 +218,29 @@ bool HierarchyEntry::SortByCellText(
     nodes.clear();
     std::vector<std::uint8_t>& kinds = ioBuffers.kinds;
     kinds.resize(count);
-    const std::uint32_t stamp = GetChildListStamp();
-    std::size_t index = 0;
-    for (auto child = mChildren.begin(); child != mChildren.end(); ++child, ++index)
-    {
+    for (auto child = mChildren.begin(); child != mChildren.end(); ++child)
         nodes.push_back(child);
-        keys[index].clear();
-        (*child)->GetCellText(inComparator.GetAttribute(), keys[index]);
+    // The children are read from the gathered list, not by following it, so that reading
+    // one overlaps with fetching the next from memory.
+    const std::uint32_t stamp = GetChildListStamp();
+    for (std::size_t index = 0; index < count; ++index)
+    {
+#if defined(__GNUC__)
+        if (index + kReadAhead < count)
+            __builtin_prefetch(nodes[index + kReadAhead]->get());
+#endif
+        HierarchyEntryBase* child = nodes[index]->get();
+        // A lone child is compared with nothing.
+        if (count > 1)
+        {
+            keys[index].clear();
+            child->GetCellText(inComparator.GetAttribute(), keys[index]);
+            // A text that changed the list leaves the sort to the comparator.
+            if (GetChildListStamp() != stamp)
+                return false;
+        }
         // Each child is read once: a leaf takes the axis here, a parent is sorted after.
-        auto* entry = dynamic_cast<HierarchyEntry*>(child->get());
+        auto* entry = dynamic_cast<HierarchyEntry*>(child);
         if (entry == nullptr)
             kinds[index] = kOther;
         else if (entry->mChildren.empty())
@@ -214,19 +251,21 @@ bool HierarchyEntry::SortByCellText(
         else
             kinds[index] = kParent;
     }
-    // A text that changed the list leaves the sort to the comparator.
-    if (GetChildListStamp() != stamp)
-        return false;
 
+    if (count == 1)
+    {
+        // Nothing moves.
+        if (kinds[0] == kParent)
+            outParents.push_back(*nodes[0]);
+        return true;
+    }
     std::vector<std::uint32_t>& order = ioBuffers.order;
     order.resize(count);
     std::iota(order.begin(), order.end(), 0u);
     if (inComparator.IsAscending())
-        std::stable_sort(order.begin(), order.end(),
-            [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inLhs].compare(keys[inRhs]) > 0; });
+        SortOrder(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inLhs].compare(keys[inRhs]) > 0; });
     else
-        std::stable_sort(order.begin(), order.end(),
-            [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inRhs].compare(keys[inLhs]) > 0; });
+        SortOrder(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inRhs].compare(keys[inLhs]) > 0; });
     // Relinked in the new order: no child's reference changes hands.
     for (std::uint32_t each : order)
     {

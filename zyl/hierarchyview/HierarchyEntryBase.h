@@ -111,7 +111,8 @@ public:
     // The rows the shallow walk gives this entry and its subtree: itself, and while its
     // stored state is expanded, its children's. Kept up to date by every state and child
     // list change, through each child's parent pointer, so that a row is found by its
-    // number without a walk.
+    // number without a walk. It follows the state SetNodeState stored: a subclass whose
+    // GetNodeState answers otherwise must leave the rows to walks (UniformRowHeight 0).
     std::uint32_t GetShownRowCount() const { return 1u + (mState != kCollapsed ? mChildRows : 0u); }
     // A value that changes whenever any entry's shown row count does, so that what was
     // worked out from the counts may be kept until then.
