@@ -399,6 +399,21 @@ TEST(DefaultSortTest, SortingByCellTextKeepsThePairwiseOrder)
         EXPECT_EQ(dump(*keyed), dump(*asked)) << ascending;
         EXPECT_EQ(CountMismatch(*keyed), "");
     }
+    // A long list of few texts: equal ones keep their order in either direction.
+    const auto many = [] {
+        const HierarchyEntryPtr root(new NamedEntry("root", nullptr));
+        for (int i = 0; i < 200; ++i)
+            AddNamed(*AddNamed(*root, std::string(1, static_cast<char>('a' + (i * 7) % 5))), std::to_string(i));
+        return root;
+    };
+    for (bool ascending : {true, false})
+    {
+        const HierarchyEntryPtr keyed = many();
+        const HierarchyEntryPtr asked = many();
+        keyed->SortChildren(kNameAttribute, ascending, byDefault);
+        asked->SortChildren(kNameAttribute, ascending, pairwise);
+        EXPECT_EQ(dump(*keyed), dump(*asked)) << ascending;
+    }
     const HierarchyEntryPtr sorted = build();
     sorted->SortChildren(kNameAttribute, true, byDefault);
     EXPECT_EQ(ChildNames(*sorted), "e d c c b b a a a");

@@ -58,27 +58,6 @@ void StableSort(std::vector<Item>& ioItems, const Before& inBefore)
     }
 }
 
-// A stable sort of positions by a strict weak order: short runs by insertion, which needs
-// no buffer, others by the library's merge sort.
-template <class Before>
-void SortOrder(std::vector<std::uint32_t>& ioOrder, const Before& inBefore)
-{
-    constexpr std::size_t kShortRun = 16;
-    if (ioOrder.size() > kShortRun)
-    {
-        std::stable_sort(ioOrder.begin(), ioOrder.end(), inBefore);
-        return;
-    }
-    for (std::size_t i = 1; i < ioOrder.size(); ++i)
-    {
-        const std::uint32_t moving = ioOrder[i];
-        std::size_t to = i;
-        for (; to > 0 && inBefore(moving, ioOrder[to - 1]); --to)
-            ioOrder[to] = ioOrder[to - 1];
-        ioOrder[to] = moving;
-    }
-}
-
 // Whether the comparator orders by the control's default compare, whose answers depend on
 // the cell texts alone.
 bool ComparesCellText(const TreeListComparator& inComparator)
@@ -262,10 +241,12 @@ bool HierarchyEntry::SortByCellText(
     std::vector<std::uint32_t>& order = ioBuffers.order;
     order.resize(count);
     std::iota(order.begin(), order.end(), 0u);
-    if (inComparator.IsAscending())
-        SortOrder(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inLhs].compare(keys[inRhs]) > 0; });
-    else
-        SortOrder(order, [&keys](std::uint32_t inLhs, std::uint32_t inRhs) { return keys[inRhs].compare(keys[inLhs]) > 0; });
+    // Equal texts keep their old order through the positions, so an unstable sort serves.
+    const int sign = inComparator.IsAscending() ? 1 : -1;
+    std::sort(order.begin(), order.end(), [&keys, sign](std::uint32_t inLhs, std::uint32_t inRhs) {
+        const int compared = keys[inLhs].compare(keys[inRhs]);
+        return compared != 0 ? compared * sign > 0 : inLhs < inRhs;
+    });
     // Relinked in the new order: no child's reference changes hands.
     for (std::uint32_t each : order)
     {
