@@ -122,6 +122,7 @@ struct HierarchyEntry::TextSortBuffers
     std::vector<ryncore::UTF16String> keys;
     std::vector<HierarchyEntryList::iterator> nodes;
     std::vector<std::uint32_t> order;
+    std::vector<HierarchyEntryPtr> moved;
     // What each child is: not a HierarchyEntry, one without children, or one with some.
     std::vector<std::uint8_t> kinds;
 };
@@ -247,12 +248,19 @@ bool HierarchyEntry::SortByCellText(
         const int compared = keys[inLhs].compare(keys[inRhs]);
         return compared != 0 ? compared * sign > 0 : inLhs < inRhs;
     });
-    // Relinked in the new order: no child's reference changes hands.
+    // The references move into the list's nodes in the new order: none is counted again,
+    // and the nodes keep their places in memory, which later walks of the list follow.
+    std::vector<HierarchyEntryPtr>& moved = ioBuffers.moved;
+    moved.clear();
+    moved.reserve(count);
+    for (HierarchyEntryPtr& child : mChildren)
+        moved.push_back(std::move(child));
+    auto node = mChildren.begin();
     for (std::uint32_t each : order)
     {
-        mChildren.splice(mChildren.end(), mChildren, nodes[each]);
+        *node++ = std::move(moved[each]);
         if (kinds[each] == kParent)
-            outParents.push_back(*nodes[each]);
+            outParents.push_back(*std::prev(node));
     }
     ChildListChanged();
     return true;
