@@ -1,5 +1,6 @@
 // The cost of walking the rows of a tree control: a full walk of a flat list should grow
-// linearly with its rows, as every sizing (Area) and every search from the first row does it.
+// linearly with its rows, as every sizing (Area) does it; finding the last row by its
+// position should not grow with them.
 
 #include "zyl/hierarchyview/HierarchyEntry.h"
 #include "zyl/hierarchyview/HierarchyGeometry.h"
@@ -69,6 +70,6 @@ void BM_FindLastRow(benchmark::State& ioState)
         benchmark::DoNotOptimize(*geometry.FindEntry(lastRow));
     ioState.SetComplexityN(ioState.range(0));
 }
-BENCHMARK(BM_FindLastRow)->RangeMultiplier(10)->Range(100, 100000)->Complexity(benchmark::oN);
+BENCHMARK(BM_FindLastRow)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
 } // namespace

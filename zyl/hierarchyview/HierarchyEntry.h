@@ -5,6 +5,7 @@
 #include "zyl/hierarchyview/TreeListComparator.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace zyl::hierarchyview {
 
@@ -46,6 +47,19 @@ protected:
         TreeListComparator& inComparator);
 
 private:
+    // What a sort by cell text reuses from one child list to the next.
+    struct TextSortBuffers;
+
+    // SortChildrenImpl_, with buffers when the comparator is the default compare.
+    void SortSubtree(const std::uint32_t& inAttribute, bool inAscending, TreeListComparator& inComparator,
+        TextSortBuffers* ioBuffers);
+    // Sorts the children by the cell text the default compare reads, each text fetched
+    // once, and gives the childless ones the axis; outParents gets, in the new order, the
+    // others that are HierarchyEntry. False, and the order unchanged, when fetching the
+    // texts changed the child list.
+    bool SortByCellText(TreeListComparator& inComparator, TextSortBuffers& ioBuffers,
+        std::vector<HierarchyEntryPtr>& outParents);
+
     std::uint32_t mSortAttribute = 0;
     bool mSortAscending = true;
     CompareFxnPtr mCompareFunction;

@@ -15,6 +15,8 @@ std::uint32_t NextChildListStamp()
     return ++sLastStamp;
 }
 
+std::atomic<std::uint32_t> sShownRowsGeneration{0};
+
 } // namespace
 
 HierarchyEntryBase::HierarchyEntryBase(const ENodeState& inState, HierarchyEntryBase* inParent)
@@ -26,6 +28,8 @@ HierarchyEntryBase::HierarchyEntryBase(const ENodeState& inState, HierarchyEntry
     const HierarchyEntryList& inChildren)
     : mState(inState), mParent(inParent), mChildren(inChildren), mChildListStamp(NextChildListStamp())
 {
+    for (const HierarchyEntryPtr& child : mChildren)
+        mChildRows += child->GetShownRowCount();
 }
 
 HierarchyEntryBase::~HierarchyEntryBase()
@@ -45,7 +49,11 @@ ENodeState HierarchyEntryBase::GetNodeState() const
 
 void HierarchyEntryBase::SetNodeState(ENodeState inState)
 {
+    const bool wasShowing = mState != kCollapsed;
     mState = inState;
+    const bool showing = mState != kCollapsed;
+    if (wasShowing != showing && mChildRows != 0 && mParent != nullptr)
+        mParent->AddToChildRows(showing ? mChildRows : 0u - mChildRows);
 }
 
 void HierarchyEntryBase::HasMarquee(bool inMarquee)
@@ -65,6 +73,7 @@ void HierarchyEntryBase::AddChild(const HierarchyEntryPtr& inChild, bool inResor
     RYN_REQUIRE(inChild != nullptr);
     RYN_REQUIRE(inChild.get() != this);
     ChildListChanged();
+    AddToChildRows(inChild->GetShownRowCount());
     if (!HasSortAxis())
     {
         mChildren.push_back(inChild);
@@ -85,6 +94,7 @@ void HierarchyEntryBase::RemoveChild(const HierarchyEntryBase* inChild)
     const HierarchyEntryPtr released = *found;
     mChildren.erase(found);
     ChildListChanged();
+    AddToChildRows(0u - released->GetShownRowCount());
 }
 
 void HierarchyEntryBase::RemoveAllChildren()
@@ -93,11 +103,30 @@ void HierarchyEntryBase::RemoveAllChildren()
     HierarchyEntryList released;
     released.swap(mChildren);
     ChildListChanged();
+    AddToChildRows(0u - mChildRows);
 }
 
 void HierarchyEntryBase::ChildListChanged()
 {
     mChildListStamp = NextChildListStamp();
+}
+
+std::uint32_t HierarchyEntryBase::GetShownRowsGeneration()
+{
+    return sShownRowsGeneration.load(std::memory_order_relaxed);
+}
+
+void HierarchyEntryBase::AddToChildRows(std::uint32_t inDelta)
+{
+    if (inDelta != 0)
+        sShownRowsGeneration.fetch_add(1, std::memory_order_relaxed);
+    for (HierarchyEntryBase* entry = this; entry != nullptr && inDelta != 0; entry = entry->mParent)
+    {
+        entry->mChildRows += inDelta;
+        // A collapsed entry's own count does not change, nor do those above it.
+        if (entry->mState == kCollapsed)
+            break;
+    }
 }
 
 } // namespace zyl::hierarchyview

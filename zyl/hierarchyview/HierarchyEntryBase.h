@@ -108,6 +108,15 @@ public:
     // A value unique in the process that changes whenever the child list does, so that a
     // walk may trust a position in the list it remembered under the same value.
     std::uint32_t GetChildListStamp() const { return mChildListStamp; }
+    // The rows the shallow walk gives this entry and its subtree: itself, and while its
+    // stored state is expanded, its children's. Kept up to date by every state and child
+    // list change, through each child's parent pointer, so that a row is found by its
+    // number without a walk. It follows the state SetNodeState stored: a subclass whose
+    // GetNodeState answers otherwise must leave the rows to walks (UniformRowHeight 0).
+    std::uint32_t GetShownRowCount() const { return 1u + (mState != kCollapsed ? mChildRows : 0u); }
+    // A value that changes whenever any entry's shown row count does, so that what was
+    // worked out from the counts may be kept until then.
+    static std::uint32_t GetShownRowsGeneration();
 
     // Takes a reference to inChild (not null, not this entry) and adds it: at the end when
     // there is no sort axis, else at the front, then sorted into place when inResort is
@@ -126,14 +135,25 @@ private:
     friend class HierarchyEntry;
     // Removes entries from the trees it shows.
     friend class TreeControlBase;
+    // Remembers where its walks found each entry.
+    friend class HierarchyGeometry;
 
     void ChildListChanged();
+    // Adds inDelta (modulo 2^32) to the rows of the children's subtrees, and passes the
+    // change of this entry's own count up to its parent.
+    void AddToChildRows(std::uint32_t inDelta);
 
     ENodeState mState;
     HierarchyEntryBase* mParent;
     bool mMarquee = false;
     HierarchyEntryList mChildren;
     std::uint32_t mChildListStamp;
+    // The sum of the children's shown row counts, whatever this entry's state.
+    std::uint32_t mChildRows = 0;
+    // Where a walk last found this entry in its parent's list; trusted only while that list
+    // keeps mPlaceStamp.
+    mutable HierarchyEntryList::const_iterator mPlace;
+    mutable std::uint32_t mPlaceStamp = 0;
 };
 
 } // namespace zyl::hierarchyview

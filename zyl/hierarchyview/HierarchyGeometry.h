@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace zyl::hierarchyview {
 
@@ -38,6 +40,9 @@ public:
         HierarchyEntryList::const_iterator position;
         const HierarchyEntryBase* positionOwner = nullptr;
         std::uint32_t positionStamp = 0;
+        // The cookie's y before rounding to a float, so that a long walk does not drift from
+        // the rows' true tops; trusted while it rounds to the cookie's y.
+        double top = 0.0;
     };
 
     // Walks the rows, carrying each row's origin. Valid only while the entries it passes
@@ -103,6 +108,10 @@ public:
     // The shallow walk backwards, from the last row.
     virtual reverse_iterator rbegin() const;
     virtual reverse_iterator rend() const;
+    // The height every row has but the control's root (whose own size is asked), so that a
+    // row is found from its number and a y from its row without a walk; 0 when rows may
+    // differ. A subclass whose rows differ in height answers 0.
+    virtual float UniformRowHeight() const;
 
     // The rectangle of the iterator's row: its cookie and its entry's size.
     ryncore::geom::FloatRect GetRowRect(const iterator& inIterator) const;
@@ -113,6 +122,14 @@ public:
     iterator FindEntry(const ryncore::geom::FloatPoint& inPoint) const;
     // The union of all rows of the shallow walk.
     ryncore::geom::FloatRect Area() const;
+    // The last row of the shallow walk, else end ().
+    iterator LastRow() const;
+    // The row of inEntry in the shallow walk, else end (): an entry below a collapsed one,
+    // or not in the tree, has none. Without direct location it is walked for.
+    iterator FindRowOf(const HierarchyEntryBase* inEntry) const;
+    // Whether rows are found by position without a walk (FindEntry and LastRow cost the
+    // depth of the tree times the breadth of its lists, whatever its size).
+    bool LocatesRowsDirectly() const;
 
     TreeControlBase* GetControl() const { return mControl; }
     float GetIndent() const { return mIndent; }
@@ -124,11 +141,52 @@ private:
     iterator Finish(bool inDeep) const;
     void NextEntry(TraverseEntry& ioCursor, bool inSkipChildren) const;
     void PreviousEntry(TraverseEntry& ioCursor) const;
+    // The row numbered inRow in the shallow walk (the root is 0), from the rows' counts;
+    // false when the counts do not agree with the tree.
+    bool Locate(std::uint32_t inRow, TraverseEntry& outCursor) const;
+    // What climbing from an entry to the root tells of its row.
+    enum class ERowNumber
+    {
+        kShown,
+        kNotShown,
+        kUnknown
+    };
+    // The row number of inEntry from the counts of the entries before it.
+    ERowNumber RowNumberOf(const HierarchyEntryBase& inEntry, std::uint32_t& outRow) const;
+    // The top of the row numbered inRow when rows are located directly.
+    double RowTop(std::uint32_t inRow) const;
+    iterator LastRowByWalk(bool inDeep) const;
+    // Remembers inPosition, in the cursor and in the entry there, as that entry's place
+    // among inOwner's children.
+    static void Remember(TraverseEntry& ioCursor, HierarchyEntryList::const_iterator inPosition,
+        const HierarchyEntryBase* inOwner);
+    // The place of inEntry among its parent's children: one remembered while the list is
+    // unchanged, else found by a search.
+    static HierarchyEntryList::const_iterator PositionOf(const TraverseEntry& inCursor, const HierarchyEntryBase& inEntry);
     // The entry whose children end the walk: the control's root.
     const HierarchyEntryBase* WalkTop() const;
 
+    // Every few children of a long child list, with the shown rows before each, so that
+    // finding a row among many children takes a search, not a scan.
+    struct RowSample
+    {
+        HierarchyEntryList::const_iterator position;
+        std::uint32_t rowsBefore;
+    };
+    struct RowSamples
+    {
+        std::uint32_t stamp = 0;
+        std::vector<RowSample> samples;
+    };
+    // The child of inParent whose subtree holds the row ioRest rows below inParent's first
+    // child; ioRest becomes the row's place in that subtree. end () when there is none.
+    HierarchyEntryList::const_iterator ChildHolding(const HierarchyEntryBase& inParent, std::uint32_t& ioRest) const;
+
     TreeControlBase* mControl;
     float mIndent;
+    // Kept for the child lists searched, while the lists and every row count stay as they were.
+    mutable std::unordered_map<const HierarchyEntryBase*, RowSamples> mRowSamples;
+    mutable std::uint32_t mRowSamplesGeneration = 0;
 };
 
 } // namespace zyl::hierarchyview

@@ -212,15 +212,9 @@ void TreeControlBase::GotoLast()
 {
     if (mGeometry == nullptr)
         return;
-    bool found = false;
-    FloatRect last;
-    ForEachVisibleRow([this, &found, &last](const HierarchyGeometry::iterator& inRow) {
-        last = mGeometry->EntryArea(inRow);
-        found = true;
-        return false;
-    });
-    if (found)
-        RevealRowVertically(last);
+    const HierarchyGeometry::iterator last = mGeometry->LastRow();
+    if (*last != nullptr)
+        RevealRowVertically(mGeometry->EntryArea(last));
 }
 
 void TreeControlBase::GotoFirst()
@@ -475,16 +469,9 @@ void TreeControlBase::InvalidateDataRect(const FloatRect& inDataRect) const
 
 HierarchyGeometry::iterator TreeControlBase::FindVisibleRow(const HierarchyEntryBase* inEntry) const
 {
-    HierarchyGeometry::iterator found;
-    if (inEntry == nullptr)
-        return found;
-    ForEachVisibleRow([inEntry, &found](const HierarchyGeometry::iterator& inRow) {
-        if (*inRow != inEntry)
-            return false;
-        found = inRow;
-        return true;
-    });
-    return found;
+    if (inEntry == nullptr || mGeometry == nullptr)
+        return HierarchyGeometry::iterator();
+    return mGeometry->FindRowOf(inEntry);
 }
 
 void TreeControlBase::SetRootEntry(const HierarchyEntryPtr& inRoot)

@@ -303,7 +303,9 @@ private:
     // Drawing, layer by layer (TreeControlDrawing.cpp).
     //
     // The rows from the cached one at inDataRect's top down to the first reaching below it,
-    // refilling the row cache; false when there is no factory, and so nothing more to draw.
+    // refilling the row cache; a start far above is replaced by the row found by position,
+    // so the cache holds the rows drawn and few more. False when there is no factory, and
+    // so nothing more to draw.
     bool DrawRows(const ryncore::geom::FloatRect& inDataRect, const ryncore::geom::FloatRect& inVisible,
         rynui::pictor::Pictor& ioPictor) const;
     // One row in inRowArea (widened to the view), clipped to it; nothing without a row geometry.

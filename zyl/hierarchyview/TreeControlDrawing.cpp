@@ -12,6 +12,7 @@
 #include "rynui/utility/PictorImageResourceCache.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace zyl::hierarchyview {
 
@@ -41,6 +42,10 @@ constexpr ColorRGBA kMarqueeFill(0.52f, 0.52f, 0.52f, 0.5f);
 constexpr ColorRGBA kMarqueeOutline(0.84f, 0.84f, 0.84f, 0.5f);
 constexpr float kMarqueeOutlineWidth = 3.0f;
 constexpr float kCornerRadius = 5.0f;
+// Rows a paint walks past before it finds its first row by position, and the rows the
+// cache holds before a paint starts it afresh.
+constexpr float kMostRowsPassed = 64.0f;
+constexpr std::size_t kMostCachedRows = 4096;
 // The mode of every overlay drawing of the framework.
 constexpr std::int32_t kDrawingMode = 1;
 
@@ -120,7 +125,8 @@ bool TreeControlBase::DrawRows(const FloatRect& inDataRect, const FloatRect& inV
 {
     if (mGeometry == nullptr)
         return true;
-    if (!mRowCacheValid)
+    // Scrolling through a long list would otherwise cache every row it ever drew.
+    if (!mRowCacheValid || mRowCache.size() > kMostCachedRows)
     {
         mRowCache.clear();
         mRowCacheValid = true;
@@ -130,6 +136,15 @@ bool TreeControlBase::DrawRows(const FloatRect& inDataRect, const FloatRect& inV
         ++row;
     if (mFactory == nullptr)
         return false;
+    // A start far above the repaint would pass, and cache, every row between: the rows are
+    // found by position instead. The start stays cached, so that searches from the cache
+    // for points above the drawn rows still start above them.
+    if (row != mGeometry->end() && mGeometry->LocatesRowsDirectly()
+        && inDataRect.y - mGeometry->GetTraverseCookie(row).y > kMostRowsPassed * mGeometry->UniformRowHeight())
+    {
+        mRowCache.insert_or_assign(mGeometry->GetTraverseCookie(row).y, row);
+        row = mGeometry->FindEntry(inDataRect.TopLeft());
+    }
 
     const ColorRGBA separatorColor =
         mHasBackgroundColor ? kSeparatorOnBackground : rynui::ui::GetColor(kSeparatorColor);

@@ -28,4 +28,9 @@ ryncore::geom::FloatPoint TreeGeometry::EntryWidthHeight(const HierarchyEntryBas
     return ryncore::geom::FloatPoint(width, mRowHeight);
 }
 
+float TreeGeometry::UniformRowHeight() const
+{
+    return mRowHeight;
+}
+
 } // namespace zyl::hierarchyview

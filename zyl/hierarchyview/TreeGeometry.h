@@ -17,6 +17,8 @@ public:
 
     std::uint16_t EntryLevel(const HierarchyEntryBase* inEntry) const override;
     ryncore::geom::FloatPoint EntryWidthHeight(const HierarchyEntryBase* inEntry) const override;
+    // Every row but a hidden root has the same height.
+    float UniformRowHeight() const override;
 
 private:
     bool mHideRoot;

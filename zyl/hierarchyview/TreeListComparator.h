@@ -21,6 +21,10 @@ public:
 
     // A shared copy of the compare function (possibly null).
     CompareFxnPtr GetCompareFunction() const { return mFunction; }
+    // The compare function, without a copy.
+    const CompareFxn* PeekCompareFunction() const { return mFunction.get(); }
+    std::uint32_t GetAttribute() const { return mAttribute; }
+    bool IsAscending() const { return mAscending; }
 
 private:
     std::uint32_t mAttribute;

@@ -42,4 +42,9 @@ std::int32_t TreeListGeometry::GetFirstColumnOffset() const
     return 0;
 }
 
+float TreeListGeometry::UniformRowHeight() const
+{
+    return kTreeListRowHeight;
+}
+
 } // namespace zyl::hierarchyview

@@ -22,6 +22,8 @@ public:
 
     std::uint16_t EntryLevel(const HierarchyEntryBase* inEntry) const override;
     ryncore::geom::FloatPoint EntryWidthHeight(const HierarchyEntryBase* inEntry) const override;
+    // Every row but a hidden root has the same height.
+    float UniformRowHeight() const override;
     // 0.
     std::int32_t GetFirstColumnOffset() const;
 
