@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -126,10 +126,24 @@ selection::Node* HierarchyEntry::GetDataAsSelNode() const
 
 struct HierarchyEntry::TextSortBuffers
 {
-    std::vector<ryncore::UTF16String> keys;
+    // One child's text, where it lies in the arena, and its old position.
+    struct Key
+    {
+        // The first code units past what all the texts share, packed so that integer
+        // order is their order; most pairs differ here.
+        std::uint64_t head;
+        const char16_t* text;
+        std::uint32_t length;
+        std::uint32_t index;
+    };
+    // The texts of one child list end to end, so that the sort reads them from one block
+    // rather than through a string per child.
+    std::vector<char16_t> arena;
+    std::vector<std::size_t> starts;
+    std::vector<Key> keys;
+    ryncore::UTF16String scratch;
     std::vector<HierarchyEntryList::iterator> nodes;
-    std::vector<std::uint32_t> order;
-    std::vector<HierarchyEntryPtr> moved;
+    std::vector<HierarchyEntryBase*> children;
     // What each child is: not a HierarchyEntry, one without children, or one with some.
     std::vector<std::uint8_t> kinds;
 };
@@ -194,22 +208,27 @@ void HierarchyEntry::SortSubtree(const std::uint32_t& inAttribute, bool inAscend
 bool HierarchyEntry::SortByCellText(
     TreeListComparator& inComparator, TextSortBuffers& ioBuffers, std::vector<HierarchyEntryPtr>& outParents)
 {
-    // Each child's text is fetched once, not twice per comparison, into strings kept from
+    // Each child's text is fetched once, not twice per comparison, into buffers kept from
     // list to list; the order is the one the default compare gives, greater texts first
     // when ascending, equal texts in their old order.
     const std::size_t count = mChildren.size();
-    std::vector<ryncore::UTF16String>& keys = ioBuffers.keys;
-    if (keys.size() < count)
-        keys.resize(count);
     std::vector<HierarchyEntryList::iterator>& nodes = ioBuffers.nodes;
     nodes.clear();
+    std::vector<HierarchyEntryBase*>& children = ioBuffers.children;
+    children.resize(count);
     std::vector<std::uint8_t>& kinds = ioBuffers.kinds;
     kinds.resize(count);
+    std::vector<char16_t>& arena = ioBuffers.arena;
+    arena.clear();
+    std::vector<std::size_t>& starts = ioBuffers.starts;
+    starts.resize(count + 1);
+    ryncore::UTF16String& scratch = ioBuffers.scratch;
     for (auto child = mChildren.begin(); child != mChildren.end(); ++child)
         nodes.push_back(child);
     // The children are read from the gathered list, not by following it, so that reading
     // one overlaps with fetching the next from memory.
     const std::uint32_t stamp = GetChildListStamp();
+    const std::uint32_t attribute = inComparator.GetAttribute();
     for (std::size_t index = 0; index < count; ++index)
     {
 #if defined(__GNUC__)
@@ -217,23 +236,30 @@ bool HierarchyEntry::SortByCellText(
             __builtin_prefetch(nodes[index + kReadAhead]->get());
 #endif
         HierarchyEntryBase* child = nodes[index]->get();
+        children[index] = child;
         // A lone child is compared with nothing.
         if (count > 1)
         {
-            keys[index].clear();
-            child->GetCellText(inComparator.GetAttribute(), keys[index]);
+            scratch.clear();
+            child->GetCellText(attribute, scratch);
             // A text that changed the list leaves the sort to the comparator.
             if (GetChildListStamp() != stamp)
                 return false;
+            starts[index] = arena.size();
+            arena.insert(arena.end(), scratch.begin(), scratch.end());
         }
-        // Each child is read once: a leaf takes the axis here, a parent is sorted after.
+        // Each child is read once: a leaf takes the axis here, as its own sort would, a
+        // parent is sorted after.
         auto* entry = dynamic_cast<HierarchyEntry*>(child);
         if (entry == nullptr)
             kinds[index] = kOther;
         else if (entry->mChildren.empty())
         {
             kinds[index] = kLeaf;
-            entry->SortSubtree(mSortAttribute, mSortAscending, inComparator, nullptr);
+            entry->mSortAttribute = mSortAttribute;
+            entry->mSortAscending = mSortAscending;
+            if (entry->mCompareFunction.get() != inComparator.PeekCompareFunction())
+                entry->mCompareFunction = inComparator.GetCompareFunction();
         }
         else
             kinds[index] = kParent;
@@ -246,28 +272,59 @@ bool HierarchyEntry::SortByCellText(
             outParents.push_back(*nodes[0]);
         return true;
     }
-    std::vector<std::uint32_t>& order = ioBuffers.order;
-    order.resize(count);
-    std::iota(order.begin(), order.end(), 0u);
-    // Equal texts keep their old order through the positions, so an unstable sort serves.
-    const int sign = inComparator.IsAscending() ? 1 : -1;
-    std::sort(order.begin(), order.end(), [&keys, sign](std::uint32_t inLhs, std::uint32_t inRhs) {
-        const int compared = keys[inLhs].compare(keys[inRhs]);
-        return compared != 0 ? compared * sign > 0 : inLhs < inRhs;
-    });
-    // The references move into the list's nodes in the new order: none is counted again,
-    // and the nodes keep their places in memory, which later walks of the list follow.
-    std::vector<HierarchyEntryPtr>& moved = ioBuffers.moved;
-    moved.clear();
-    moved.reserve(count);
-    for (HierarchyEntryPtr& child : mChildren)
-        moved.push_back(std::move(child));
-    auto node = mChildren.begin();
-    for (std::uint32_t each : order)
+    starts[count] = arena.size();
+    // What every text begins with decides nothing, so the comparisons start after it.
+    std::size_t shared = starts[1] - starts[0];
+    for (std::size_t index = 1; index < count && shared > 0; ++index)
     {
-        *node++ = std::move(moved[each]);
-        if (kinds[each] == kParent)
-            outParents.push_back(*std::prev(node));
+        const char16_t* first = arena.data() + starts[0];
+        const char16_t* text = arena.data() + starts[index];
+        shared = std::min(shared, starts[index + 1] - starts[index]);
+        shared = static_cast<std::size_t>(std::mismatch(first, first + shared, text).first - first);
+    }
+    std::vector<TextSortBuffers::Key>& keys = ioBuffers.keys;
+    keys.resize(count);
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        const char16_t* text = arena.data() + starts[index] + shared;
+        const std::size_t length = starts[index + 1] - starts[index] - shared;
+        // Missing units count as 0, which can only tie with a real 0; ties are compared in full.
+        std::uint64_t head = 0;
+        for (std::size_t unit = 0; unit < 4; ++unit)
+            head = (head << 16) | (unit < length ? static_cast<std::uint64_t>(text[unit]) : 0u);
+        keys[index] = TextSortBuffers::Key{
+            head, text, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(index)};
+    }
+    // Compared as UTF16String::compare does: code units, then length. Equal texts keep
+    // their old order through the positions, so an unstable sort serves.
+    const bool ascending = inComparator.IsAscending();
+    std::sort(keys.begin(), keys.end(), [ascending](const TextSortBuffers::Key& inLhs, const TextSortBuffers::Key& inRhs) {
+        int compared = 0;
+        if (inLhs.head != inRhs.head)
+            compared = inLhs.head < inRhs.head ? -1 : 1;
+        else
+        {
+            const std::uint32_t shorter = std::min(inLhs.length, inRhs.length);
+            compared = std::char_traits<char16_t>::compare(inLhs.text, inRhs.text, shorter);
+            if (compared == 0)
+                compared = inLhs.length < inRhs.length ? -1 : (inLhs.length > inRhs.length ? 1 : 0);
+        }
+        if (compared == 0)
+            return inLhs.index < inRhs.index;
+        return ascending ? compared > 0 : compared < 0;
+    });
+    // The references are only permuted, so each node takes its new pointer as it is, with
+    // no count changed; the nodes keep their places in memory, which later walks follow.
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        HierarchyEntryPtr& node = *nodes[index];
+        node.detach();
+        node.reset(children[keys[index].index], false);
+    }
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        if (kinds[keys[index].index] == kParent)
+            outParents.push_back(*nodes[index]);
     }
     ChildListChanged();
     return true;
