@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -229,6 +230,9 @@ bool HierarchyEntry::SortByCellText(
     // one overlaps with fetching the next from memory.
     const std::uint32_t stamp = GetChildListStamp();
     const std::uint32_t attribute = inComparator.GetAttribute();
+    const std::type_info* lastType = nullptr;
+    bool lastIsEntry = false;
+    std::ptrdiff_t lastOffset = 0;
     for (std::size_t index = 0; index < count; ++index)
     {
 #if defined(__GNUC__)
@@ -249,8 +253,22 @@ bool HierarchyEntry::SortByCellText(
             arena.insert(arena.end(), scratch.begin(), scratch.end());
         }
         // Each child is read once: a leaf takes the axis here, as its own sort would, a
-        // parent is sorted after.
-        auto* entry = dynamic_cast<HierarchyEntry*>(child);
+        // parent is sorted after. Children of one type cast alike, so the cast is asked
+        // once per run of a type.
+        HierarchyEntry* entry = nullptr;
+        if (child != nullptr)
+        {
+            const std::type_info& type = typeid(*child);
+            if (lastType == nullptr || type != *lastType)
+            {
+                auto* cast = dynamic_cast<HierarchyEntry*>(child);
+                lastType = &type;
+                lastIsEntry = cast != nullptr;
+                lastOffset = lastIsEntry ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(child) : 0;
+            }
+            if (lastIsEntry)
+                entry = reinterpret_cast<HierarchyEntry*>(reinterpret_cast<char*>(child) + lastOffset);
+        }
         if (entry == nullptr)
             kinds[index] = kOther;
         else if (entry->mChildren.empty())
