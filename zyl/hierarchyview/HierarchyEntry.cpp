@@ -237,7 +237,13 @@ bool HierarchyEntry::SortByCellText(
     {
 #if defined(__GNUC__)
         if (index + kReadAhead < count)
-            __builtin_prefetch(nodes[index + kReadAhead]->get());
+        {
+            // An entry and what a subclass adds (its texts, say) span a few lines.
+            const char* ahead = reinterpret_cast<const char*>(nodes[index + kReadAhead]->get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
 #endif
         HierarchyEntryBase* child = nodes[index]->get();
         children[index] = child;
