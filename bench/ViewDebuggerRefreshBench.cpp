@@ -1,4 +1,4 @@
-// The node inspector's Refresh lists a snapshot of the workspace's node tree: it should grow
+// The view debugger tab's Refresh lists a snapshot of the workspace's node tree: it should grow
 // linearly with the nodes, as building the same node tree does (the baseline). Both run over
 // the same shapes: "flat" (0), every node a child of the workspace, and "panels" (1), the
 // workspace holding containers of nine nodes each; shape 2 is the panels listed while the
@@ -72,7 +72,7 @@ void BM_BuildNodeTree(benchmark::State& ioState)
     ioState.SetComplexityN(ioState.range(0));
 }
 
-void BM_InspectorRefresh(benchmark::State& ioState)
+void BM_ViewDebuggerRefresh(benchmark::State& ioState)
 {
     const boost::intrusive_ptr<DrawingWorkspace> workspace(new DrawingWorkspace);
     // The tab lists the nodes it is given, not itself: it stays out of the workspace.
@@ -99,6 +99,6 @@ void Sizes(benchmark::internal::Benchmark* ioBenchmark)
 }
 
 BENCHMARK(BM_BuildNodeTree)->Apply(Sizes);
-BENCHMARK(BM_InspectorRefresh)->Apply(Sizes);
+BENCHMARK(BM_ViewDebuggerRefresh)->Apply(Sizes);
 
 } // namespace
