@@ -38,6 +38,26 @@ void BM_LoadRegistryFromBuffer(benchmark::State& state)
 }
 BENCHMARK(BM_LoadRegistryFromBuffer)->Unit(benchmark::kMillisecond);
 
+// The same read into an empty registry, as at start-up: the previous registry's teardown
+// is left out of the timing.
+void BM_LoadRegistryIntoEmpty(benchmark::State& state)
+{
+    const std::string& input = CommandsInput();
+    CommandRegistry& registry = CommandRegistry::Get();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        registry.LoadFromBuffer(std::string());
+        state.ResumeTiming();
+        registry.LoadFromBuffer(input);
+        benchmark::DoNotOptimize(registry.RegistryBegin());
+    }
+    if (std::distance(registry.RegistryBegin(), registry.RegistryEnd()) != 10000)
+        state.SkipWithError("the registry did not read every command");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+}
+BENCHMARK(BM_LoadRegistryIntoEmpty)->Unit(benchmark::kMillisecond);
+
 void BM_ExpatRawParse(benchmark::State& state)
 {
     benchsupport::RawExpatParse(state, CommandsInput());

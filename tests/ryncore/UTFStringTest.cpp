@@ -37,6 +37,24 @@ TEST(UTFString, MalformedInputBecomesReplacementCharacters)
     EXPECT_EQ(UTF16to8(ryncore::UTF16String{0xD800, u'x'}), "\xEF\xBF\xBDx");
 }
 
+// Long ASCII runs are widened in blocks: every character lands in place whatever the
+// run's length and wherever a multi-byte character breaks it, also when appending.
+TEST(UTFString, WidensRunsOfAnyLengthAroundMultiByteCharacters)
+{
+    for (std::size_t before = 0; before < 20; ++before)
+        for (std::size_t after = 0; after < 20; after += 3)
+        {
+            const ryncore::UTF8String text =
+                std::string(before, 'a') + "\xC3\xA9" + std::string(after, 'z') + "\xF0\x9F\x8E\xB5\x80";
+            const ryncore::UTF16String expected = ryncore::UTF16String(before, u'a') + u'\xE9'
+                + ryncore::UTF16String(after, u'z') + u"\xD83C\xDFB5\xFFFD";
+            EXPECT_EQ(UTF8to16(text), expected) << before << " " << after;
+            ryncore::UTF16String appended = u"x";
+            AppendUTF8to16(text, appended);
+            EXPECT_EQ(appended, u"x" + expected) << before << " " << after;
+        }
+}
+
 TEST(UTFString, AsciiWidensSevenBitsOnly)
 {
     EXPECT_EQ(AsciiToUTF16("Ctrl+A"), u"Ctrl+A");

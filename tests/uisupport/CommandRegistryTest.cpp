@@ -236,6 +236,48 @@ TEST_F(CommandRegistryTest, ALaterCommandWithTheSameIdWinsAndTheEarlierNameStill
     EXPECT_EQ(CommandRegistry::Get().CommandIDForName(u"Second"), 5);
 }
 
+// A long document, ids out of order, negative and repeated, names repeated across ids:
+// reading it leaves the table and the name index exactly as registering the same
+// commands one by one in document order does.
+TEST_F(CommandRegistryTest, ReadingADocumentFilesAsRegisteringInDocumentOrder)
+{
+    struct Entry
+    {
+        std::int32_t id;
+        std::string name;
+    };
+    std::vector<Entry> entries;
+    std::uint32_t seed = 12345;
+    for (int at = 0; at < 600; ++at)
+    {
+        seed = seed * 1103515245u + 12345u;
+        const auto id = static_cast<std::int32_t>((seed >> 8) % 401) - 200; // repeats and negatives
+        entries.push_back({id == 0 ? 1 : id, "Name." + std::to_string((seed >> 4) % 450)});
+    }
+    std::string document = "<cmdreg>";
+    for (const Entry& entry : entries)
+        document += "<cmd><id>" + std::to_string(static_cast<std::uint32_t>(entry.id)) + "</id><name>" + entry.name
+            + "</name></cmd>";
+    document += "</cmdreg>";
+
+    CommandRegistry& registry = CommandRegistry::Get();
+    registry.LoadFromBuffer("<cmdreg/>");
+    for (const Entry& entry : entries)
+        registry.RegisterCommand(entry.id, UTF8to16(entry.name), UTF16String(), false);
+    const std::vector<std::string> expected = Contents();
+    std::vector<std::int32_t> expectedIDs;
+    for (int name = 0; name < 452; ++name)
+        expectedIDs.push_back(registry.CommandIDForName(UTF8to16("Name." + std::to_string(name))));
+
+    registry.LoadFromBuffer("<cmdreg/>");
+    ASSERT_TRUE(Contents().empty());
+    registry.LoadFromBuffer(document);
+    EXPECT_EQ(Contents(), expected);
+    for (int name = 0; name < 452; ++name)
+        EXPECT_EQ(registry.CommandIDForName(UTF8to16("Name." + std::to_string(name))), expectedIDs[name]) << name;
+    EXPECT_EQ(expectedIDs[451], 0);
+}
+
 TEST_F(CommandRegistryTest, EveryLoadReplacesTheRegistrationsMadeBefore)
 {
     TempFolder temp;

@@ -5,6 +5,8 @@
 #include "ryncore/filesupport/File.h"
 #include "ryncore/xml/XMLParser.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace zyl::uisupport {
@@ -34,11 +36,100 @@ void CommandRegistry::RegisterCommand(std::int32_t inCommandID, const UTF16Strin
     FileCommand(RegisteredCommand(inCommandID, inName, inDisplayName, inDescription, inRepeatable), inName);
 }
 
-void CommandRegistry::FileCommand(RegisteredCommand&& inCommand, const UTF16String& inName)
+namespace {
+
+std::size_t HashName(std::u16string_view inName)
+{
+    return std::hash<std::u16string_view>()(inName);
+}
+
+} // namespace
+
+void CommandRegistry::FileCommand(RegisteredCommand&& inCommand, std::u16string_view inName)
 {
     const std::int32_t commandID = inCommand.GetCommandID();
     mCommands.insert_or_assign(commandID, std::move(inCommand));
-    mNameIndex.insert_or_assign(inName, commandID);
+    ReserveNames(mNameCount + 1);
+    IndexName(inName, HashName(inName), commandID);
+}
+
+void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands)
+{
+    const std::size_t count = ioCommands.size();
+    ReserveNames(mNameCount + count);
+    // Names go in document order, so that the last command of a name gives its id. Their
+    // slots lie scattered over the index: each is fetched a few names ahead.
+    std::vector<std::size_t> hashes;
+    hashes.reserve(count);
+    for (const RegisteredCommand& command : ioCommands)
+        hashes.push_back(HashName(command.mName));
+    constexpr std::size_t kAhead = 8;
+    const std::size_t mask = mNameSlots.size() - 1;
+    for (std::size_t at = 0; at < count; ++at)
+    {
+        if (at + kAhead < count)
+            __builtin_prefetch(&mNameSlots[hashes[at + kAhead] & mask]);
+        IndexName(ioCommands[at].mName, hashes[at], ioCommands[at].GetCommandID());
+    }
+
+    // Filing in id order, each behind the last, spares a search of the table per command.
+    // Ids sort as signed numbers, and a later command of an id replaces an earlier one.
+    std::vector<std::uint64_t> order;
+    order.reserve(count);
+    for (std::size_t at = 0; at < count; ++at)
+    {
+        const auto id = static_cast<std::uint32_t>(ioCommands[at].GetCommandID()) ^ 0x80000000u;
+        order.push_back(std::uint64_t{id} << 32 | at);
+    }
+    std::sort(order.begin(), order.end());
+    for (const std::uint64_t entry : order)
+    {
+        RegisteredCommand& command = ioCommands[static_cast<std::size_t>(entry & 0xFFFFFFFFu)];
+        mCommands.insert_or_assign(mCommands.end(), command.GetCommandID(), std::move(command));
+    }
+    ioCommands.clear();
+}
+
+void CommandRegistry::IndexName(std::u16string_view inName, std::size_t inHash, std::int32_t inCommandID)
+{
+    const std::size_t mask = mNameSlots.size() - 1;
+    for (std::size_t at = inHash & mask;; at = (at + 1) & mask)
+    {
+        NameSlot& slot = mNameSlots[at];
+        if (!slot.used)
+        {
+            slot = {inHash, mNameText.size(), inName.size(), inCommandID, true};
+            mNameText.append(inName);
+            ++mNameCount;
+            return;
+        }
+        if (slot.hash == inHash && std::u16string_view(mNameText).substr(slot.offset, slot.length) == inName)
+        {
+            slot.commandID = inCommandID;
+            return;
+        }
+    }
+}
+
+void CommandRegistry::ReserveNames(std::size_t inCount)
+{
+    std::size_t size = std::max<std::size_t>(mNameSlots.size(), 64);
+    while (size < 2 * inCount)
+        size *= 2;
+    if (size == mNameSlots.size())
+        return;
+    std::vector<NameSlot> slots(size);
+    const std::size_t mask = size - 1;
+    for (const NameSlot& slot : mNameSlots)
+    {
+        if (!slot.used)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (slots[at].used)
+            at = (at + 1) & mask;
+        slots[at] = slot;
+    }
+    mNameSlots.swap(slots);
 }
 
 bool CommandRegistry::CommandLookup(
@@ -62,8 +153,17 @@ bool CommandRegistry::CommandLookup(
 
 std::int32_t CommandRegistry::CommandIDForName(const UTF16String& inName) const
 {
-    const auto found = mNameIndex.find(inName);
-    return found == mNameIndex.end() ? 0 : found->second;
+    if (mNameCount == 0)
+        return 0;
+    const std::size_t hash = HashName(inName);
+    const std::size_t mask = mNameSlots.size() - 1;
+    for (std::size_t at = hash & mask; mNameSlots[at].used; at = (at + 1) & mask)
+    {
+        const NameSlot& slot = mNameSlots[at];
+        if (slot.hash == hash && std::u16string_view(mNameText).substr(slot.offset, slot.length) == inName)
+            return slot.commandID;
+    }
+    return 0;
 }
 
 CommandRegistry::ConstIterator CommandRegistry::FindCommandByID(std::int32_t inCommandID) const
@@ -101,7 +201,9 @@ void CommandRegistry::LoadFromBuffer(const UTF8String& inBuffer)
 void CommandRegistry::Clear()
 {
     mCommands.clear();
-    mNameIndex.clear();
+    std::fill(mNameSlots.begin(), mNameSlots.end(), NameSlot());
+    mNameCount = 0;
+    mNameText.clear();
 }
 
 template <class Parse>
@@ -111,6 +213,7 @@ void CommandRegistry::LoadWith(Parse inParse)
     {
         CommandRegistryParseHandler handler(*this);
         inParse(*ryncore::xml::GetParser(handler));
+        handler.FileCollected();
     }
     catch (...)
     {

@@ -5,9 +5,11 @@
 
 #include "ryncore/utility/UTFString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 namespace ryncore::filesupport {
 class File;
@@ -70,16 +72,33 @@ private:
     ~CommandRegistry();
 
     // Files the command as RegisterCommand does; inName is the command's name.
-    void FileCommand(RegisteredCommand&& inCommand, const ryncore::UTF16String& inName);
+    void FileCommand(RegisteredCommand&& inCommand, std::u16string_view inName);
+    // Files a document's commands, in document order, as FileCommand would one by one.
+    void FileCommands(std::vector<RegisteredCommand>& ioCommands);
+    void IndexName(std::u16string_view inName, std::size_t inHash, std::int32_t inCommandID);
+    // Makes room in the name index for that many names.
+    void ReserveNames(std::size_t inCount);
     void Clear();
     // Runs one parse into the emptied registry; on any failure empties it again and
     // passes the failure on.
     template <class Parse>
     void LoadWith(Parse inParse);
 
+    // Name to id, hashed with open addressing: a name is only ever asked for alone, and
+    // names are never taken out again. The names lie end to end in mNameText.
+    struct NameSlot
+    {
+        std::size_t hash = 0;
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        std::int32_t commandID = 0;
+        bool used = false;
+    };
+
     CommandTable mCommands;
-    // Name to id; hashed, since it is only ever asked for one name.
-    std::unordered_map<ryncore::UTF16String, std::int32_t> mNameIndex;
+    std::vector<NameSlot> mNameSlots; // a power of two of them, at most half used
+    std::size_t mNameCount = 0;
+    ryncore::UTF16String mNameText;
 };
 
 } // namespace zyl::uisupport

@@ -158,11 +158,15 @@ void CommandRegistryParseHandler::RegisterCollected()
     UnwrapKey(mDescription);
     UTF16String description = Localized(mDescription);
     UTF16String displayName = Localized(mDisplayName);
-    mWideName.clear();
-    ryncore::utility::AppendUTF8to16(mName, mWideName);
-    mRegistry.FileCommand(
-        RegisteredCommand(*commandID, mWideName, std::move(displayName), std::move(description), mRepeatable == kTrue),
-        mWideName);
+    UTF16String name;
+    ryncore::utility::AppendUTF8to16(mName, name);
+    mCommands.emplace_back(
+        *commandID, std::move(name), std::move(displayName), std::move(description), mRepeatable == kTrue);
+}
+
+void CommandRegistryParseHandler::FileCollected()
+{
+    mRegistry.FileCommands(mCommands);
 }
 
 } // namespace zyl::uisupport

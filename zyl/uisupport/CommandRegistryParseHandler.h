@@ -3,15 +3,19 @@
 #include "ryncore/utility/UTFString.h"
 #include "ryncore/xml/XMLParser.h"
 
+#include "zyl/uisupport/RegisteredCommand.h"
+
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zyl::uisupport {
 
 class CommandRegistry;
 
-// Reads command-registry XML into a registry: each "cmd" element is registered when its
-// end tag is read. Made by the registry's loaders for one parse. Works on the parser's
+// Reads command-registry XML into a registry: each "cmd" element's name is indexed when
+// its end tag is read, and the commands are filed together by FileCollected once the
+// parse succeeded. Made by the registry's loaders for one parse. Works on the parser's
 // UTF-8 views; texts are collected as UTF-8 and only the name is widened, once.
 class CommandRegistryParseHandler : public ryncore::xml::AbstractParseHandler
 {
@@ -24,6 +28,9 @@ public:
     void EndElementUTF8(std::string_view inName) override;
     void CharacterDataUTF8(std::string_view inText) override;
 
+    // Files the commands read, in document order, into the registry.
+    void FileCollected();
+
 private:
     ryncore::UTF8String* CollectedText();
     void RegisterCollected();
@@ -34,7 +41,7 @@ private:
     ryncore::UTF8String mIDText;
     ryncore::UTF8String mDescription;
     ryncore::UTF8String mRepeatable;
-    ryncore::UTF16String mWideName; // mName widened, kept for its capacity
+    std::vector<RegisteredCommand> mCommands; // read, not filed yet
     // The element whose text is collected: 0 none, 1 "cmd", 2 "name", 3 "displayname",
     // 4 "id", 5 "description", 6 "repeatable".
     std::int32_t mCurrent = 0;

@@ -36,6 +36,8 @@ public:
     bool GetRepeatable() const { return mRepeatable; }
 
 private:
+    friend class CommandRegistry; // files a document's commands by their names
+
     std::int32_t mCommandID;
     ryncore::UTF16String mName;
     ryncore::UTF16String mDisplayName;
