@@ -95,7 +95,7 @@ UTF16String Localized(const UTF8String& inKey)
 {
     const ryncore::config::Localizer* localizer = ryncore::config::Localizer::Get();
     if (localizer == nullptr)
-        return ryncore::config::Localizer::DefaultText(inKey.c_str());
+        return ryncore::config::Localizer::DefaultText(std::string_view(inKey));
     return localizer->Localize(inKey.c_str());
 }
 

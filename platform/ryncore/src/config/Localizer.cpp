@@ -56,13 +56,16 @@ UTF16String Localizer::Localize(const char* inKey) const
 
 UTF16String Localizer::DefaultText(const char* inKey)
 {
-    if (inKey == nullptr)
-        return {};
+    return inKey == nullptr ? UTF16String() : DefaultText(std::string_view(inKey));
+}
+
+UTF16String Localizer::DefaultText(std::string_view inKey)
+{
     // A key in one pair of parentheses, as layouts store their texts, is the key inside.
-    const std::size_t length = std::strlen(inKey);
+    const std::size_t length = inKey.size();
     const bool wrapped = length >= 2 && inKey[0] == '(' && inKey[length - 1] == ')';
-    const char* end = inKey + length - (wrapped ? 1 : 0);
-    const char* equals = std::find(inKey + (wrapped ? 1 : 0), end, '=');
+    const char* end = inKey.data() + length - (wrapped ? 1 : 0);
+    const char* equals = std::find(inKey.data() + (wrapped ? 1 : 0), end, '=');
     UTF16String text;
     if (equals != end)
         utility::AppendUTF8to16(std::string_view(equals + 1, static_cast<std::size_t>(end - equals - 1)), text);

@@ -129,30 +129,32 @@ UTF16String UTF8to16(const UTF8String& inText)
 
 void AppendUTF8to16(std::string_view inText, UTF16String& ioOut)
 {
-    // Never more units than bytes: the string is sized for that, written in place and cut
-    // to what was written. Runs of ASCII go eight bytes at a time.
-    const std::size_t start = ioOut.size();
-    ioOut.resize(start + inText.size());
-    char16_t* const first = &ioOut[0];
-    char16_t* out = first + start;
+    // Never more units than bytes, so one reservation holds the result. The units go
+    // through a small buffer and into the string a block at a time; runs of ASCII are
+    // widened eight bytes at a time.
+    ioOut.reserve(ioOut.size() + inText.size());
+    constexpr std::size_t kBlock = 256;
+    char16_t units[kBlock];
+    char16_t* out = units;
     const char* const bytes = inText.data();
     const std::size_t size = inText.size();
     std::size_t pos = 0;
     while (pos < size)
     {
-        while (size - pos >= 8)
+        if (out > units + kBlock - 8)
         {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + pos, sizeof word);
-            if ((word & 0x8080808080808080u) != 0)
-                break;
+            ioOut.append(units, static_cast<std::size_t>(out - units));
+            out = units;
+        }
+        std::uint64_t word;
+        if (size - pos >= 8 && (std::memcpy(&word, bytes + pos, sizeof word), (word & 0x8080808080808080u) == 0))
+        {
             for (std::size_t at = 0; at < 8; ++at)
                 out[at] = static_cast<unsigned char>(bytes[pos + at]);
             out += 8;
             pos += 8;
+            continue;
         }
-        if (pos == size)
-            break;
         const auto byte = static_cast<unsigned char>(bytes[pos]);
         if (byte < 0x80)
         {
@@ -164,7 +166,7 @@ void AppendUTF8to16(std::string_view inText, UTF16String& ioOut)
             out = WriteUTF16(out, DecodeUTF8(inText, pos));
         }
     }
-    ioOut.resize(static_cast<std::size_t>(out - first));
+    ioOut.append(units, static_cast<std::size_t>(out - units));
 }
 
 UTF16String NumberToString(std::int64_t inNumber)

@@ -4,6 +4,8 @@
 #include "ryncore/config/ReplacementValue.h"
 #include "ryncore/utility/UTFString.h"
 
+#include <string_view>
+
 namespace ryncore::config {
 
 // Turns localisation keys ("$$$/area/Name=Default text") into the user's language. The
@@ -24,6 +26,8 @@ public:
     // The default text of a key, as the base class answers it. A key wrapped in one pair
     // of parentheses, as layouts store their texts, gives the text of the key inside.
     static UTF16String DefaultText(const char* inKey);
+    // The same for a key whose length is known.
+    static UTF16String DefaultText(std::string_view inKey);
 
 private:
     virtual UTF16String DoLocalize(const char* inKey) const;
