@@ -43,6 +43,8 @@ using Value = std::variant<std::int32_t, std::uint32_t, float, bool, UTF16String
 
 struct PropList::Entry
 {
+    Entry(const UTF8String& inKey, detail::Value&& inValue) : key(inKey), value(std::move(inValue)) {}
+
     UTF8String key;
     detail::Value value;
 };
