@@ -22,6 +22,10 @@ constexpr const char* kInvalidTextKey =
 // once a level.
 constexpr std::size_t kMaxListDepth = 512;
 
+// At most this much room is made in a nested list before its entries come, so that a
+// wrong guess costs little.
+constexpr std::size_t kMaxRoomGuess = 64;
+
 constexpr const char* kElementNames[] = {"prop.map", "prop.list", "prop.pair", "key", "int", "float", "ustring",
     "string", "true", "false", "array", "array.type"};
 
@@ -173,7 +177,7 @@ void PropListReader::EndElementUTF8(std::string_view)
             Commit(std::move(mArray->items));
             mArray.reset();
             return;
-        case Tag::List: mLists.pop_back(); return;
+        case Tag::List: EndList(); return;
         case Tag::Pair: EndPair(); return;
         default: return;
     }
@@ -260,7 +264,7 @@ void PropListReader::StartInPair(Element inElement, std::string_view inName, con
             Fail("its lists nest deeper than " + std::to_string(kMaxListDepth) + " levels");
         // Stored at once, so that what it holds so far stays when reading fails inside it.
         pair.hasValue = true;
-        mLists.push_back(&mLists.back()->NewSubList(pair.key));
+        StartSubList(mLists.back()->NewSubList(pair.key));
         Push(Tag::List, inElement);
         return;
     }
@@ -346,6 +350,23 @@ void PropListReader::EndValue(Tag inTag)
                 inItems.push_back(std::get<typename Items::value_type>(std::move(value)));
         },
         mArray->items);
+}
+
+void PropListReader::StartSubList(PropList& ioList)
+{
+    const std::size_t level = mLists.size();
+    if (level < mEndedListSizes.size())
+        detail::PropListAccess::Reserve(ioList, std::min(mEndedListSizes[level], kMaxRoomGuess));
+    mLists.push_back(&ioList);
+}
+
+void PropListReader::EndList()
+{
+    const std::size_t level = mLists.size() - 1;
+    if (level >= mEndedListSizes.size())
+        mEndedListSizes.resize(level + 1);
+    mEndedListSizes[level] = mLists.back()->Size();
+    mLists.pop_back();
 }
 
 void PropListReader::EndPair()

@@ -57,6 +57,8 @@ private:
     void StartInArrayType(Element inElement, std::string_view inName, const xml::XMLAttributes& inAttributes);
     void StartValue(Kind inKind, Element inElement);
     void EndValue(Tag inTag);
+    void StartSubList(PropList& ioList);
+    void EndList();
     void EndPair();
     void Commit(detail::Value&& inValue);
     // A run of text outside a key or value: kept only as far as an error quotes it.
@@ -83,6 +85,9 @@ private:
     UTF16String mSource;
     std::vector<Open> mOpen;
     std::vector<PropList*> mLists;
+    // Per level of nesting, the size of the list that ended last there: room for the next
+    // list at that level, whose siblings are usually alike.
+    std::vector<std::size_t> mEndedListSizes;
     std::vector<Pair> mPairs;
     std::optional<Array> mArray;
     Kind mKind = Kind::String; // of the scalar being read

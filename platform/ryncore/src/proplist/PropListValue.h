@@ -58,6 +58,7 @@ public:
     static const std::vector<PropList::Entry>& Entries(const PropList& inList) { return inList.mEntries; }
     // Stores the value as SetValue does and returns where it lies now.
     static Value& Store(PropList& inList, const UTF8String& inKey, Value&& inValue);
+    static void Reserve(PropList& inList, std::size_t inEntries) { inList.mEntries.reserve(inEntries); }
 };
 
 } // namespace detail
