@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -34,15 +35,84 @@ constexpr std::size_t kShown = 40;
 
 bool IsWhitespace(char inByte)
 {
-    return inByte == ' ' || inByte == '\t' || inByte == '\r' || inByte == '\n';
+    constexpr std::uint64_t kWhitespace = 1ull << ' ' | 1ull << '\t' | 1ull << '\r' | 1ull << '\n';
+    const auto byte = static_cast<unsigned char>(inByte);
+    return byte <= ' ' && ((kWhitespace >> byte) & 1) != 0;
+}
+
+// The text between tags comes in short pieces (a line end, an indentation), read here a
+// word at a time: two words that may overlap hold a piece of up to 16 bytes.
+
+template <class Word>
+Word Load(const char* inBytes)
+{
+    Word word;
+    std::memcpy(&word, inBytes, sizeof word);
+    return word;
+}
+
+template <class Word>
+void Store(char* outBytes, Word inWord)
+{
+    std::memcpy(outBytes, &inWord, sizeof inWord);
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+// Whether all eight bytes are whitespace, each compared with the four at once; an
+// indentation of tabs or spaces alone is told at once.
+bool IsBlankWord(std::uint64_t inWord)
+{
+    if (inWord == kOnes * '\t' || inWord == kOnes * ' ')
+        return true;
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+    // The high bit set in every byte that is zero, and in no other.
+    const auto zeroBytes = [](std::uint64_t inBytes) { return ~(((inBytes & kLow) + kLow) | inBytes | kLow); };
+    const std::uint64_t matches = zeroBytes(inWord ^ (kOnes * ' ')) | zeroBytes(inWord ^ (kOnes * '\t'))
+        | zeroBytes(inWord ^ (kOnes * '\n')) | zeroBytes(inWord ^ (kOnes * '\r'));
+    return matches == ~kLow;
 }
 
 bool IsBlank(std::string_view inText)
 {
-    for (const char byte : inText)
-        if (!IsWhitespace(byte))
+    const char* const bytes = inText.data();
+    const std::size_t size = inText.size();
+    if (size < 4)
+    {
+        for (std::size_t at = 0; at < size; ++at)
+            if (!IsWhitespace(bytes[at]))
+                return false;
+        return true;
+    }
+    if (size < 8)
+        return IsBlankWord(Load<std::uint32_t>(bytes) | std::uint64_t{Load<std::uint32_t>(bytes + size - 4)} << 32);
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+        if (!IsBlankWord(Load<std::uint64_t>(bytes + at)))
             return false;
-    return true;
+    return IsBlankWord(Load<std::uint64_t>(bytes + size - 8));
+}
+
+void CopyFew(char* outBytes, const char* inBytes, std::size_t inSize)
+{
+    if (inSize > 16)
+        std::memcpy(outBytes, inBytes, inSize);
+    else if (inSize >= 8)
+    {
+        const auto head = Load<std::uint64_t>(inBytes);
+        const auto tail = Load<std::uint64_t>(inBytes + inSize - 8);
+        Store(outBytes, head);
+        Store(outBytes + inSize - 8, tail);
+    }
+    else if (inSize >= 4)
+    {
+        const auto head = Load<std::uint32_t>(inBytes);
+        const auto tail = Load<std::uint32_t>(inBytes + inSize - 4);
+        Store(outBytes, head);
+        Store(outBytes + inSize - 4, tail);
+    }
+    else
+        for (std::size_t at = 0; at < inSize; ++at)
+            outBytes[at] = inBytes[at];
 }
 
 std::string_view Trimmed(std::string_view inText)
@@ -206,7 +276,7 @@ void PropListReader::NoteLooseText(std::string_view inText)
     // Whatever the characters, this many bytes hold all that an error quotes, even of
     // broken UTF-8; Quoted cuts it to its characters.
     const std::size_t kept = std::min(inText.size(), sizeof(mLooseText) - mLooseBytes);
-    std::memcpy(mLooseText + mLooseBytes, inText.data(), kept);
+    CopyFew(mLooseText + mLooseBytes, inText.data(), kept);
     mLooseBytes += kept;
 }
 
