@@ -41,7 +41,7 @@ bool IsWhitespace(char inByte)
 }
 
 // The text between tags comes in short pieces (a line end, an indentation), read here a
-// word at a time: two words that may overlap hold a piece of up to 16 bytes.
+// word at a time.
 
 template <class Word>
 Word Load(const char* inBytes)
@@ -59,12 +59,9 @@ void Store(char* outBytes, Word inWord)
 
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 
-// Whether all eight bytes are whitespace, each compared with the four at once; an
-// indentation of tabs or spaces alone is told at once.
-bool IsBlankWord(std::uint64_t inWord)
+// Whether all eight bytes are whitespace, each compared with the four at once.
+[[gnu::noinline]] bool IsMixedBlankWord(std::uint64_t inWord)
 {
-    if (inWord == kOnes * '\t' || inWord == kOnes * ' ')
-        return true;
     constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
     // The high bit set in every byte that is zero, and in no other.
     const auto zeroBytes = [](std::uint64_t inBytes) { return ~(((inBytes & kLow) + kLow) | inBytes | kLow); };
@@ -73,46 +70,52 @@ bool IsBlankWord(std::uint64_t inWord)
     return matches == ~kLow;
 }
 
-bool IsBlank(std::string_view inText)
+// The usual word, of tabs or of spaces alone, is told first, in line.
+[[gnu::always_inline]] inline bool IsBlankWord(std::uint64_t inWord)
 {
-    const char* const bytes = inText.data();
-    const std::size_t size = inText.size();
-    if (size < 4)
-    {
-        for (std::size_t at = 0; at < size; ++at)
-            if (!IsWhitespace(bytes[at]))
-                return false;
-        return true;
-    }
-    if (size < 8)
-        return IsBlankWord(Load<std::uint32_t>(bytes) | std::uint64_t{Load<std::uint32_t>(bytes + size - 4)} << 32);
-    for (std::size_t at = 0; at + 8 < size; at += 8)
-        if (!IsBlankWord(Load<std::uint64_t>(bytes + at)))
-            return false;
-    return IsBlankWord(Load<std::uint64_t>(bytes + size - 8));
+    return inWord == kOnes * '\t' || inWord == kOnes * ' ' || IsMixedBlankWord(inWord);
 }
 
-void CopyFew(char* outBytes, const char* inBytes, std::size_t inSize)
+bool IsBlank(std::string_view inText)
 {
-    if (inSize > 16)
-        std::memcpy(outBytes, inBytes, inSize);
-    else if (inSize >= 8)
+    std::size_t at = 0;
+    for (; at + 8 <= inText.size(); at += 8)
+        if (!IsBlankWord(Load<std::uint64_t>(inText.data() + at)))
+            return false;
+    for (; at < inText.size(); ++at)
+        if (!IsWhitespace(inText[at]))
+            return false;
+    return true;
+}
+
+// Copies a piece of 1 to 16 bytes in at most two moves, which may overlap, and answers
+// whether it is all whitespace.
+bool KeepShortPiece(char* outBytes, const char* inBytes, std::size_t inSize)
+{
+    if (inSize >= 8)
     {
         const auto head = Load<std::uint64_t>(inBytes);
         const auto tail = Load<std::uint64_t>(inBytes + inSize - 8);
         Store(outBytes, head);
         Store(outBytes + inSize - 8, tail);
+        return IsBlankWord(head) && IsBlankWord(tail);
     }
-    else if (inSize >= 4)
+    if (inSize >= 4)
     {
         const auto head = Load<std::uint32_t>(inBytes);
         const auto tail = Load<std::uint32_t>(inBytes + inSize - 4);
         Store(outBytes, head);
         Store(outBytes + inSize - 4, tail);
+        return IsBlankWord(head | std::uint64_t{tail} << 32);
     }
-    else
-        for (std::size_t at = 0; at < inSize; ++at)
-            outBytes[at] = inBytes[at];
+    // The first, middle and last bytes are all of one to three.
+    const char first = inBytes[0];
+    const char middle = inBytes[inSize / 2];
+    const char last = inBytes[inSize - 1];
+    outBytes[0] = first;
+    outBytes[inSize / 2] = middle;
+    outBytes[inSize - 1] = last;
+    return IsWhitespace(first) && IsWhitespace(middle) && IsWhitespace(last);
 }
 
 std::string_view Trimmed(std::string_view inText)
@@ -272,11 +275,23 @@ void PropListReader::CharacterDataUTF8(std::string_view inText)
 void PropListReader::NoteLooseText(std::string_view inText)
 {
     static_assert(sizeof(mLooseText) == 4 * (kShown + 1), "room for the quoted characters and one more");
-    mLooseBlank = mLooseBlank && IsBlank(inText);
     // Whatever the characters, this many bytes hold all that an error quotes, even of
     // broken UTF-8; Quoted cuts it to its characters.
+    const std::size_t room = sizeof(mLooseText) - mLooseBytes;
+    if (mLooseBlank && inText.size() <= 16 && room >= 16)
+    {
+        mLooseBlank = KeepShortPiece(mLooseText + mLooseBytes, inText.data(), inText.size());
+        mLooseBytes += inText.size();
+        return;
+    }
+    NoteLongLooseText(inText);
+}
+
+void PropListReader::NoteLongLooseText(std::string_view inText)
+{
+    mLooseBlank = mLooseBlank && IsBlank(inText);
     const std::size_t kept = std::min(inText.size(), sizeof(mLooseText) - mLooseBytes);
-    CopyFew(mLooseText + mLooseBytes, inText.data(), kept);
+    std::memcpy(mLooseText + mLooseBytes, inText.data(), kept);
     mLooseBytes += kept;
 }
 

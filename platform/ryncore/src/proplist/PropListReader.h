@@ -63,6 +63,8 @@ private:
     void Commit(detail::Value&& inValue);
     // A run of text outside a key or value: kept only as far as an error quotes it.
     void NoteLooseText(std::string_view inText);
+    // Out of line, so that the usual short piece is kept without saving registers.
+    [[gnu::noinline]] void NoteLongLooseText(std::string_view inText);
     // Ends the run of text before a tag: text other than whitespace fails.
     void EndLooseText();
     [[noreturn]] void FailLooseText() const;
