@@ -278,7 +278,7 @@ void PropListReader::NoteLooseText(std::string_view inText)
     // Whatever the characters, this many bytes hold all that an error quotes, even of
     // broken UTF-8; Quoted cuts it to its characters.
     const std::size_t room = sizeof(mLooseText) - mLooseBytes;
-    if (mLooseBlank && inText.size() <= 16 && room >= 16)
+    if (mLooseBlank && !inText.empty() && inText.size() <= 16 && room >= 16)
     {
         mLooseBlank = KeepShortPiece(mLooseText + mLooseBytes, inText.data(), inText.size());
         mLooseBytes += inText.size();
