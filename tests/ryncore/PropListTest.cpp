@@ -104,6 +104,24 @@ TEST(PropList, SetReplacesInPlaceAndRemoveForgets)
     EXPECT_FALSE(list.HasKey("a"));
 }
 
+TEST(PropList, ShortListsTellApartKeysThatShareTheirStartOrEnd)
+{
+    const std::vector<UTF8String> keys = {"", "a", "ba", "ab", "aa", "x.1", "y.1", "x.11", "\xC3\xA9", "\xC3\xA8"};
+    PropList list;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        list.SetValue(keys[i], static_cast<std::int32_t>(i));
+    list.SetValue("ba", -1);
+    EXPECT_EQ(list.Keys(), keys);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+    {
+        std::int32_t value = -2;
+        EXPECT_TRUE(list.GetValue(keys[i], value)) << keys[i];
+        EXPECT_EQ(value, keys[i] == "ba" ? -1 : static_cast<std::int32_t>(i)) << keys[i];
+    }
+    EXPECT_FALSE(list.HasKey("b"));
+    EXPECT_FALSE(list.HasKey("y.11"));
+}
+
 TEST(PropList, LongListsFindEveryKeyThroughRemovalsAndReplacements)
 {
     PropList list;

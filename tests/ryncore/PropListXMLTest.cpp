@@ -252,6 +252,55 @@ TEST(PropListXML, LooseTextIsQuotedFromTheStartOfItsRun)
     }
 }
 
+// Whitespace between tags is passed over whatever its length and mix; one other character
+// anywhere in it fails, however far in.
+TEST(PropListXML, TextBetweenTagsFailsWhereverItsCharacterLies)
+{
+    const auto read = [](const std::string& inBetween) {
+        PropList list;
+        ReadPropListFromBuffer("<prop.map version='4'><prop.list>" + inBetween
+                + "<prop.pair><key>k</key><true/></prop.pair></prop.list></prop.map>",
+            list);
+        return list;
+    };
+    const auto failure = [&](const std::string& inBetween) {
+        try
+        {
+            read(inBetween);
+        }
+        catch (const Error& error)
+        {
+            return error.GetNumber1();
+        }
+        return 0;
+    };
+    for (std::size_t size = 1; size <= 24; ++size)
+    {
+        std::string blank;
+        for (std::size_t i = 0; i < size; ++i)
+            blank += " \t"[i % 3 == 0 ? 1 : 0];
+        EXPECT_TRUE(read(blank).HasKey("k")) << size;
+        EXPECT_TRUE(read(blank + "\r\n" + blank).HasKey("k")) << size;
+        // A letter, a no-break space, a next-line character and an ideographic space.
+        for (const char* other : {"x", "\xC2\xA0", "&#133;", "\xE3\x80\x80"})
+            for (std::size_t at = 0; at <= size; ++at)
+                EXPECT_EQ(failure(blank.substr(0, at) + other + blank.substr(at)),
+                    ryncore::proplist::utils::kPropListErrorNumber)
+                    << size << " " << at << " " << other;
+    }
+    try
+    {
+        read(std::string(300, ' ') + "x");
+        ADD_FAILURE() << "no error";
+    }
+    catch (const Error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("the text '" + std::string(40, ' ') + "...' cannot be inside"),
+            std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(PropListXML, AFailureInsideANestedListKeepsItsEarlierPairs)
 {
     PropList list;

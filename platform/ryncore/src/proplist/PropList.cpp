@@ -3,6 +3,7 @@
 #include "PropListValue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -12,6 +13,16 @@ namespace {
 
 // Lists longer than this keep an index of their keys.
 constexpr std::size_t kIndexedSize = 16;
+
+// The keys of one list often differ only at their end (numbered keys), so the last byte is
+// compared before the rest.
+bool SameKey(const UTF8String& inLeft, const UTF8String& inRight)
+{
+    const std::size_t size = inLeft.size();
+    return size == inRight.size()
+        && (size == 0
+            || (inLeft[size - 1] == inRight[size - 1] && std::memcmp(inLeft.data(), inRight.data(), size - 1) == 0));
+}
 
 } // namespace
 
@@ -159,9 +170,10 @@ const PropList::Entry* PropList::Find(const UTF8String& inKey) const
         const auto found = mIndex->find(inKey);
         return found != mIndex->end() ? &mEntries[found->second] : nullptr;
     }
-    const auto found = std::find_if(mEntries.begin(), mEntries.end(),
-        [&](const Entry& inEntry) { return inEntry.key == inKey; });
-    return found != mEntries.end() ? &*found : nullptr;
+    for (const Entry& entry : mEntries)
+        if (SameKey(entry.key, inKey))
+            return &entry;
+    return nullptr;
 }
 
 PropList::Entry* PropList::Find(const UTF8String& inKey)
@@ -192,7 +204,7 @@ Value& PropListAccess::Store(PropList& inList, const UTF8String& inKey, Value&& 
         entry->value = std::move(inValue);
         return entry->value;
     }
-    inList.mEntries.push_back({inKey, std::move(inValue)});
+    inList.mEntries.emplace_back(inKey, std::move(inValue));
     if (inList.mIndex != nullptr)
         inList.mIndex->emplace(inKey, inList.mEntries.size() - 1);
     else if (inList.mEntries.size() > kIndexedSize)

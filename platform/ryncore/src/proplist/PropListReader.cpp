@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -22,23 +23,99 @@ constexpr const char* kInvalidTextKey =
 // once a level.
 constexpr std::size_t kMaxListDepth = 512;
 
-constexpr std::string_view kElementNames[] = {"prop.map", "prop.list", "prop.pair", "key", "int", "float",
-    "ustring", "string", "true", "false", "array", "array.type"};
+// At most this much room is made in a nested list before its entries come, so that a
+// wrong guess costs little.
+constexpr std::size_t kMaxRoomGuess = 64;
+
+constexpr const char* kElementNames[] = {"prop.map", "prop.list", "prop.pair", "key", "int", "float", "ustring",
+    "string", "true", "false", "array", "array.type"};
 
 // What an error quotes of a text: its first characters.
 constexpr std::size_t kShown = 40;
 
 bool IsWhitespace(char inByte)
 {
-    return inByte == ' ' || inByte == '\t' || inByte == '\r' || inByte == '\n';
+    constexpr std::uint64_t kWhitespace = 1ull << ' ' | 1ull << '\t' | 1ull << '\r' | 1ull << '\n';
+    const auto byte = static_cast<unsigned char>(inByte);
+    return byte <= ' ' && ((kWhitespace >> byte) & 1) != 0;
+}
+
+// The text between tags comes in short pieces (a line end, an indentation), read here a
+// word at a time.
+
+template <class Word>
+Word Load(const char* inBytes)
+{
+    Word word;
+    std::memcpy(&word, inBytes, sizeof word);
+    return word;
+}
+
+template <class Word>
+void Store(char* outBytes, Word inWord)
+{
+    std::memcpy(outBytes, &inWord, sizeof inWord);
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+// Whether all eight bytes are whitespace, each compared with the four at once.
+[[gnu::noinline]] bool IsMixedBlankWord(std::uint64_t inWord)
+{
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+    // The high bit set in every byte that is zero, and in no other.
+    const auto zeroBytes = [](std::uint64_t inBytes) { return ~(((inBytes & kLow) + kLow) | inBytes | kLow); };
+    const std::uint64_t matches = zeroBytes(inWord ^ (kOnes * ' ')) | zeroBytes(inWord ^ (kOnes * '\t'))
+        | zeroBytes(inWord ^ (kOnes * '\n')) | zeroBytes(inWord ^ (kOnes * '\r'));
+    return matches == ~kLow;
+}
+
+// The usual word, of tabs or of spaces alone, is told first, in line.
+[[gnu::always_inline]] inline bool IsBlankWord(std::uint64_t inWord)
+{
+    return inWord == kOnes * '\t' || inWord == kOnes * ' ' || IsMixedBlankWord(inWord);
 }
 
 bool IsBlank(std::string_view inText)
 {
-    for (const char byte : inText)
-        if (!IsWhitespace(byte))
+    std::size_t at = 0;
+    for (; at + 8 <= inText.size(); at += 8)
+        if (!IsBlankWord(Load<std::uint64_t>(inText.data() + at)))
+            return false;
+    for (; at < inText.size(); ++at)
+        if (!IsWhitespace(inText[at]))
             return false;
     return true;
+}
+
+// Copies a piece of 1 to 16 bytes in at most two moves, which may overlap, and answers
+// whether it is all whitespace.
+bool KeepShortPiece(char* outBytes, const char* inBytes, std::size_t inSize)
+{
+    if (inSize >= 8)
+    {
+        const auto head = Load<std::uint64_t>(inBytes);
+        const auto tail = Load<std::uint64_t>(inBytes + inSize - 8);
+        Store(outBytes, head);
+        Store(outBytes + inSize - 8, tail);
+        return IsBlankWord(head) && IsBlankWord(tail);
+    }
+    if (inSize >= 4)
+    {
+        const auto head = Load<std::uint32_t>(inBytes);
+        const auto tail = Load<std::uint32_t>(inBytes + inSize - 4);
+        Store(outBytes, head);
+        Store(outBytes + inSize - 4, tail);
+        return IsBlankWord(head | std::uint64_t{tail} << 32);
+    }
+    // The first, middle and last bytes are all of one to three.
+    const char first = inBytes[0];
+    const char middle = inBytes[inSize / 2];
+    const char last = inBytes[inSize - 1];
+    outBytes[0] = first;
+    outBytes[inSize / 2] = middle;
+    outBytes[inSize - 1] = last;
+    return IsWhitespace(first) && IsWhitespace(middle) && IsWhitespace(last);
 }
 
 std::string_view Trimmed(std::string_view inText)
@@ -70,13 +147,22 @@ UTF8String Quoted(std::string_view inText)
     return "'" + utility::UTF16to8(shown) + (cut ? "...'" : "'");
 }
 
-// The format's name of that spelling, or null when the format has no such element.
-const char* ElementName(std::string_view inName)
+// Whether the name has exactly the spelling; a name of that length is compared in a few
+// word loads.
+template <std::size_t N>
+bool Spelled(std::string_view inName, const char (&inSpelling)[N])
 {
-    for (const std::string_view name : kElementNames)
-        if (name.size() == inName.size() && name[0] == inName[0] && name == inName)
-            return name.data();
-    return nullptr;
+    return std::memcmp(inName.data(), inSpelling, N - 1) == 0;
+}
+
+// Whether the null-terminated text is the spelling, read no further than its terminator.
+template <std::size_t N>
+bool Spelled(const char* inText, const char (&inSpelling)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (inText[i] != inSpelling[i])
+            return false;
+    return true;
 }
 
 template <class T>
@@ -86,32 +172,60 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 } // namespace
 
+// Told apart by length and a byte or two before the one comparison that confirms it.
+PropListReader::Element PropListReader::Classify(std::string_view inName)
+{
+    switch (inName.size())
+    {
+        case 3:
+            if (inName[0] == 'k')
+                return Spelled(inName, "key") ? Element::Key : Element::None;
+            return Spelled(inName, "int") ? Element::Int : Element::None;
+        case 4: return Spelled(inName, "true") ? Element::True : Element::None;
+        case 5:
+            switch (inName[0])
+            {
+                case 'f':
+                    if (inName[1] == 'l')
+                        return Spelled(inName, "float") ? Element::Float : Element::None;
+                    return Spelled(inName, "false") ? Element::False : Element::None;
+                case 'a': return Spelled(inName, "array") ? Element::Array : Element::None;
+                default: return Element::None;
+            }
+        case 6: return Spelled(inName, "string") ? Element::String : Element::None;
+        case 7: return Spelled(inName, "ustring") ? Element::UString : Element::None;
+        case 8: return Spelled(inName, "prop.map") ? Element::Map : Element::None;
+        case 9:
+            if (inName[5] == 'p')
+                return Spelled(inName, "prop.pair") ? Element::Pair : Element::None;
+            return Spelled(inName, "prop.list") ? Element::List : Element::None;
+        case 10: return Spelled(inName, "array.type") ? Element::ArrayType : Element::None;
+        default: return Element::None;
+    }
+}
+
 void PropListReader::StartElementUTF8(std::string_view inName, const xml::XMLAttributes& inAttributes)
 {
     EndLooseText();
     if (mOpen.empty())
     {
-        if (inName != "prop.map")
-            Fail("its root element is '" + UTF8String(inName) + "', not 'prop.map'");
-        const std::optional<std::string_view> version = inAttributes.Find("version");
-        if (!version || *version != "4")
-            Fail("its version is " + (version ? Quoted(*version) : UTF8String("missing")) + ", not '4'");
-        Push(Tag::Map, inName);
+        StartRoot(inName, inAttributes);
         return;
     }
+    const Element element = Classify(inName);
     switch (mOpen.back().tag)
     {
-        case Tag::Map: StartInMap(inName); return;
+        case Tag::Map: StartInMap(element, inName); return;
         case Tag::List:
-            if (inName != "prop.pair")
-                FailPlacement(inName);
+            if (element != Element::Pair)
+                FailPlacement(element, inName);
             mPairs.emplace_back();
-            Push(Tag::Pair, inName);
+            Push(Tag::Pair, element);
             return;
-        case Tag::Pair: StartInPair(inName, inAttributes); return;
-        case Tag::Array: StartInArray(inName, inAttributes); return;
-        case Tag::ArrayType: StartInArrayType(inName, inAttributes); return;
-        default: FailPlacement(inName);
+        case Tag::Pair: StartInPair(element, inName, inAttributes); return;
+        case Tag::Array: StartInArray(element, inName, inAttributes); return;
+        case Tag::ArrayType: StartInArrayType(element, inName, inAttributes); return;
+        default: FailPlacement(element, inName);
     }
 }
 
@@ -123,10 +237,7 @@ void PropListReader::EndElementUTF8(std::string_view)
     mOpen.pop_back();
     switch (tag)
     {
-        case Tag::Key:
-            CurrentPair().key = mText;
-            CurrentPair().hasKey = true;
-            return;
+        case Tag::Key: CurrentPair().hasKey = true; return;
         case Tag::Scalar:
         case Tag::Flag: EndValue(tag); return;
         case Tag::ArrayType:
@@ -139,7 +250,7 @@ void PropListReader::EndElementUTF8(std::string_view)
             Commit(std::move(mArray->items));
             mArray.reset();
             return;
-        case Tag::List: mLists.pop_back(); return;
+        case Tag::List: EndList(); return;
         case Tag::Pair: EndPair(); return;
         default: return;
     }
@@ -147,27 +258,41 @@ void PropListReader::EndElementUTF8(std::string_view)
 
 void PropListReader::CharacterDataUTF8(std::string_view inText)
 {
-    const Tag tag = mOpen.back().tag;
-    if (tag == Tag::Scalar && mKind == Kind::UString)
-        utility::AppendUTF8to16(inText, mWideText);
-    else if (tag == Tag::Key || tag == Tag::Scalar)
-        mText.append(inText);
-    else
-        NoteLooseText(inText);
+    switch (mOpen.back().tag)
+    {
+        case Tag::Scalar:
+            if (mKind == Kind::UString)
+                utility::AppendUTF8to16(inText, mWideText);
+            else
+                mText.append(inText);
+            return;
+        // A pair's key is read in place: its pair holds no other key.
+        case Tag::Key: CurrentPair().key.append(inText); return;
+        default: NoteLooseText(inText);
+    }
 }
 
 void PropListReader::NoteLooseText(std::string_view inText)
 {
     static_assert(sizeof(mLooseText) == 4 * (kShown + 1), "room for the quoted characters and one more");
-    mLooseBlank = mLooseBlank && IsBlank(inText);
-    // Bounded by bytes too, for a parser that hands over broken UTF-8.
+    // Whatever the characters, this many bytes hold all that an error quotes, even of
+    // broken UTF-8; Quoted cuts it to its characters.
     const std::size_t room = sizeof(mLooseText) - mLooseBytes;
-    std::size_t end = 0;
-    for (; end < inText.size() && end < room; ++end)
-        if (StartsCharacter(inText[end]) && ++mLooseCharacters > kShown + 1)
-            break;
-    std::memcpy(mLooseText + mLooseBytes, inText.data(), end);
-    mLooseBytes += end;
+    if (mLooseBlank && !inText.empty() && inText.size() <= 16 && room >= 16)
+    {
+        mLooseBlank = KeepShortPiece(mLooseText + mLooseBytes, inText.data(), inText.size());
+        mLooseBytes += inText.size();
+        return;
+    }
+    NoteLongLooseText(inText);
+}
+
+void PropListReader::NoteLongLooseText(std::string_view inText)
+{
+    mLooseBlank = mLooseBlank && IsBlank(inText);
+    const std::size_t kept = std::min(inText.size(), sizeof(mLooseText) - mLooseBytes);
+    std::memcpy(mLooseText + mLooseBytes, inText.data(), kept);
+    mLooseBytes += kept;
 }
 
 void PropListReader::EndLooseText()
@@ -175,84 +300,97 @@ void PropListReader::EndLooseText()
     if (mLooseBytes == 0)
         return;
     if (!mLooseBlank)
-        Fail("the text " + Quoted(std::string_view(mLooseText, mLooseBytes)) + " cannot be inside '"
-            + mOpen.back().name + "'");
+        FailLooseText();
     mLooseBytes = 0;
-    mLooseCharacters = 0;
-    mLooseBlank = true;
 }
 
-void PropListReader::StartInMap(std::string_view inName)
+void PropListReader::FailLooseText() const
 {
-    if (inName != "prop.list" || mHasList)
-        FailPlacement(inName);
+    Fail("the text " + Quoted(std::string_view(mLooseText, mLooseBytes)) + " cannot be inside '"
+        + kElementNames[static_cast<int>(mOpen.back().element)] + "'");
+}
+
+void PropListReader::StartRoot(std::string_view inName, const xml::XMLAttributes& inAttributes)
+{
+    if (inName != "prop.map")
+        Fail("its root element is '" + UTF8String(inName) + "', not 'prop.map'");
+    const std::optional<std::string_view> version = inAttributes.Find("version");
+    if (!version || *version != "4")
+        Fail("its version is " + (version ? Quoted(*version) : UTF8String("missing")) + ", not '4'");
+    Push(Tag::Map, Element::Map);
+}
+
+void PropListReader::StartInMap(Element inElement, std::string_view inName)
+{
+    if (inElement != Element::List || mHasList)
+        FailPlacement(inElement, inName);
     mHasList = true;
     mLists.push_back(&mRoot);
-    Push(Tag::List, inName);
+    Push(Tag::List, inElement);
 }
 
-void PropListReader::StartInPair(std::string_view inName, const xml::XMLAttributes& inAttributes)
+void PropListReader::StartInPair(Element inElement, std::string_view inName, const xml::XMLAttributes& inAttributes)
 {
     Pair& pair = CurrentPair();
-    if (inName == "key")
+    if (inElement == Element::Key)
     {
         if (pair.hasKey)
             Fail("the pair '" + pair.key + "' has a second key");
-        mText.clear();
-        Push(Tag::Key, inName);
+        Push(Tag::Key, inElement);
         return;
     }
     if (!pair.hasKey)
         Fail("a pair has a value before its key");
     if (pair.hasValue)
         Fail("the pair '" + pair.key + "' has a second value");
-    if (inName == "prop.list")
+    if (inElement == Element::List)
     {
         if (mLists.size() >= kMaxListDepth)
             Fail("its lists nest deeper than " + std::to_string(kMaxListDepth) + " levels");
         // Stored at once, so that what it holds so far stays when reading fails inside it.
         pair.hasValue = true;
-        mLists.push_back(&mLists.back()->NewSubList(pair.key));
-        Push(Tag::List, inName);
+        StartSubList(mLists.back()->NewSubList(pair.key));
+        Push(Tag::List, inElement);
         return;
     }
-    if (inName == "array")
+    if (inElement == Element::Array)
     {
         mArray.emplace();
-        Push(Tag::Array, inName);
+        Push(Tag::Array, inElement);
         return;
     }
-    const std::optional<Kind> kind = KindOf(inName, inAttributes);
+    const std::optional<Kind> kind = KindOf(inElement, inAttributes);
     if (!kind)
-        FailPlacement(inName);
-    StartValue(*kind, inName);
+        FailPlacement(inElement, inName);
+    StartValue(*kind, inElement);
 }
 
-void PropListReader::StartInArray(std::string_view inName, const xml::XMLAttributes& inAttributes)
+void PropListReader::StartInArray(Element inElement, std::string_view inName, const xml::XMLAttributes& inAttributes)
 {
     const UTF8String& key = CurrentPair().key;
-    if (inName == "array.type")
+    if (inElement == Element::ArrayType)
     {
         if (mArray->kind)
             Fail("the array of '" + key + "' has a second 'array.type'");
-        Push(Tag::ArrayType, inName);
+        Push(Tag::ArrayType, inElement);
         return;
     }
-    const std::optional<Kind> kind = KindOf(inName, inAttributes);
+    const std::optional<Kind> kind = KindOf(inElement, inAttributes);
     if (!kind)
-        FailPlacement(inName);
+        FailPlacement(inElement, inName);
     if (!mArray->kind)
         Fail("the array of '" + key + "' has an item before its 'array.type'");
     if (*kind != *mArray->kind)
         Fail("the array of '" + key + "' has an item '" + UTF8String(inName) + "' of another type");
-    StartValue(*kind, inName);
+    StartValue(*kind, inElement);
 }
 
-void PropListReader::StartInArrayType(std::string_view inName, const xml::XMLAttributes& inAttributes)
+void PropListReader::StartInArrayType(Element inElement, std::string_view inName,
+    const xml::XMLAttributes& inAttributes)
 {
-    const std::optional<Kind> kind = KindOf(inName, inAttributes);
+    const std::optional<Kind> kind = KindOf(inElement, inAttributes);
     if (!kind)
-        FailPlacement(inName);
+        FailPlacement(inElement, inName);
     if (mArray->kind)
         Fail("the array of '" + CurrentPair().key + "' names two item types");
     mArray->kind = kind;
@@ -265,21 +403,21 @@ void PropListReader::StartInArrayType(std::string_view inName, const xml::XMLAtt
         case Kind::UString: mArray->items = std::vector<UTF16String>(); break;
         case Kind::String: mArray->items = std::vector<UTF8String>(); break;
     }
-    Push(Tag::TypeMarker, inName);
+    Push(Tag::TypeMarker, inElement);
 }
 
-void PropListReader::StartValue(Kind inKind, std::string_view inName)
+void PropListReader::StartValue(Kind inKind, Element inElement)
 {
     if (inKind == Kind::Flag)
     {
-        mFlag = inName == "true";
-        Push(Tag::Flag, inName);
+        mFlag = inElement == Element::True;
+        Push(Tag::Flag, inElement);
         return;
     }
     mKind = inKind;
     mText.clear();
     mWideText.clear();
-    Push(Tag::Scalar, inName);
+    Push(Tag::Scalar, inElement);
 }
 
 void PropListReader::EndValue(Tag inTag)
@@ -299,6 +437,23 @@ void PropListReader::EndValue(Tag inTag)
         mArray->items);
 }
 
+void PropListReader::StartSubList(PropList& ioList)
+{
+    const std::size_t level = mLists.size();
+    if (level < mEndedListSizes.size())
+        detail::PropListAccess::Reserve(ioList, std::min(mEndedListSizes[level], kMaxRoomGuess));
+    mLists.push_back(&ioList);
+}
+
+void PropListReader::EndList()
+{
+    const std::size_t level = mLists.size() - 1;
+    if (level >= mEndedListSizes.size())
+        mEndedListSizes.resize(level + 1);
+    mEndedListSizes[level] = mLists.back()->Size();
+    mLists.pop_back();
+}
+
 void PropListReader::EndPair()
 {
     const Pair& pair = CurrentPair();
@@ -316,26 +471,39 @@ void PropListReader::Commit(detail::Value&& inValue)
     pair.hasValue = true;
 }
 
-std::optional<PropListReader::Kind> PropListReader::KindOf(std::string_view inName,
+std::optional<PropListReader::Kind> PropListReader::KindOf(Element inElement,
     const xml::XMLAttributes& inAttributes) const
 {
-    if (inName == "int")
+    switch (inElement)
     {
-        const std::optional<std::string_view> type = inAttributes.Find("type");
-        const std::optional<std::string_view> size = inAttributes.Find("size");
-        if (!type || !size || *size != "32" || (*type != "signed" && *type != "unsigned"))
-            Fail("an 'int' needs the type 'signed' or 'unsigned' and the size '32'");
-        return *type == "signed" ? Kind::Signed : Kind::Unsigned;
+        case Element::Int: return IntegerKind(inAttributes);
+        case Element::Float: return Kind::Float;
+        case Element::UString: return Kind::UString;
+        case Element::String: return Kind::String;
+        case Element::True:
+        case Element::False: return Kind::Flag;
+        default: return std::nullopt;
     }
-    if (inName == "float")
-        return Kind::Float;
-    if (inName == "ustring")
-        return Kind::UString;
-    if (inName == "string")
-        return Kind::String;
-    if (inName == "true" || inName == "false")
-        return Kind::Flag;
-    return std::nullopt;
+}
+
+PropListReader::Kind PropListReader::IntegerKind(const xml::XMLAttributes& inAttributes) const
+{
+    // One pass over the attributes, each name read only as far as it differs; the first
+    // of a name counts.
+    const char* type = nullptr;
+    const char* size = nullptr;
+    for (std::size_t i = 0, count = inAttributes.Size(); i < count; ++i)
+    {
+        const char* name = inAttributes.Name(i).data();
+        if (type == nullptr && Spelled(name, "type"))
+            type = inAttributes.Value(i).data();
+        else if (size == nullptr && Spelled(name, "size"))
+            size = inAttributes.Value(i).data();
+    }
+    const bool isSigned = type != nullptr && Spelled(type, "signed");
+    if (size == nullptr || !Spelled(size, "32") || (!isSigned && (type == nullptr || !Spelled(type, "unsigned"))))
+        Fail("an 'int' needs the type 'signed' or 'unsigned' and the size '32'");
+    return isSigned ? Kind::Signed : Kind::Unsigned;
 }
 
 // A text value takes the text read, so that no copy of it is ever made.
@@ -364,9 +532,9 @@ T PropListReader::Number(const char* inWhat) const
     return value;
 }
 
-void PropListReader::Push(Tag inTag, std::string_view inName)
+void PropListReader::Push(Tag inTag, Element inElement)
 {
-    mOpen.push_back({inTag, ElementName(inName)});
+    mOpen.push_back({inTag, inElement});
 }
 
 PropListReader::Pair& PropListReader::CurrentPair()
@@ -374,11 +542,12 @@ PropListReader::Pair& PropListReader::CurrentPair()
     return mPairs.back();
 }
 
-void PropListReader::FailPlacement(std::string_view inName) const
+void PropListReader::FailPlacement(Element inElement, std::string_view inName) const
 {
-    if (ElementName(inName) == nullptr)
+    if (inElement == Element::None)
         Fail("'" + UTF8String(inName) + "' is no element of a property list");
-    Fail("'" + UTF8String(inName) + "' cannot be inside '" + mOpen.back().name + "'");
+    Fail("'" + UTF8String(inName) + "' cannot be inside '" + kElementNames[static_cast<int>(mOpen.back().element)]
+        + "'");
 }
 
 void PropListReader::Fail(const UTF8String& inReason) const

@@ -43,6 +43,8 @@ using Value = std::variant<std::int32_t, std::uint32_t, float, bool, UTF16String
 
 struct PropList::Entry
 {
+    Entry(const UTF8String& inKey, detail::Value&& inValue) : key(inKey), value(std::move(inValue)) {}
+
     UTF8String key;
     detail::Value value;
 };
@@ -56,6 +58,7 @@ public:
     static const std::vector<PropList::Entry>& Entries(const PropList& inList) { return inList.mEntries; }
     // Stores the value as SetValue does and returns where it lies now.
     static Value& Store(PropList& inList, const UTF8String& inKey, Value&& inValue);
+    static void Reserve(PropList& inList, std::size_t inEntries) { inList.mEntries.reserve(inEntries); }
 };
 
 } // namespace detail
