@@ -36,24 +36,23 @@ void LinkLast(Chain& ioChain, Node* inNode, Link Node::*inLink)
 template <class Index, class Key, class Node, class Link>
 void Unlink(Index& ioIndex, const Key& inKey, Node* inNode, Link Node::*inLink)
 {
-    const auto entry = ioIndex.find(inKey);
-    if (entry == ioIndex.end())
+    auto* const chain = ioIndex.Find(inKey);
+    if (chain == nullptr)
         return;
-    auto& chain = entry->second;
     const Link& link = inNode->*inLink;
     if (link.mPrevious == nullptr && link.mNext == nullptr)
     {
-        ioIndex.erase(entry);
+        ioIndex.Erase(inKey);
         return;
     }
     if (link.mPrevious != nullptr)
         (link.mPrevious->*inLink).mNext = link.mNext;
     else
-        chain.mFirst = link.mNext;
+        chain->mFirst = link.mNext;
     if (link.mNext != nullptr)
         (link.mNext->*inLink).mPrevious = link.mPrevious;
     else
-        chain.mLast = link.mPrevious;
+        chain->mLast = link.mPrevious;
 }
 
 } // namespace
@@ -68,22 +67,12 @@ KeyCommandList::~KeyCommandList()
 void KeyCommandList::Append(std::int32_t inCommandID, KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
+    // Everything that may fail comes first, so that a failure changes nothing.
+    mByKey.Reserve();
+    mByCommand.Reserve();
     Slot* const slot = TakeSlot();
-    const MatchKey key = KeyOf(inCode, inModifiers, inAction, inRepeat);
-    Chain* keyChain = nullptr;
-    Chain* commandChain = nullptr;
-    try
-    {
-        keyChain = &mByKey[key];
-        commandChain = &mByCommand[inCommandID];
-    }
-    catch (...)
-    {
-        if (keyChain != nullptr && keyChain->mFirst == nullptr)
-            mByKey.erase(key);
-        GiveBack(slot);
-        throw;
-    }
+    Chain& keyChain = mByKey.Add(KeyOf(inCode, inModifiers, inAction, inRepeat));
+    Chain& commandChain = mByCommand.Add(inCommandID);
     Node* const node = new (&slot->mNode)
         Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), mTail, nullptr, {}, {}};
     if (mTail != nullptr)
@@ -91,8 +80,8 @@ void KeyCommandList::Append(std::int32_t inCommandID, KeyboardCode inCode, Modif
     else
         mHead = node;
     mTail = node;
-    LinkLast(*keyChain, node, &Node::mSameKey);
-    LinkLast(*commandChain, node, &Node::mSameCommand);
+    LinkLast(keyChain, node, &Node::mSameKey);
+    LinkLast(commandChain, node, &Node::mSameCommand);
 }
 
 // Every key command filed under the key fires on the same events.
@@ -124,11 +113,11 @@ bool KeyCommandList::RemoveFirstEqual(std::int32_t inCommandID, KeyboardCode inC
     return false;
 }
 
-// The indexes keep their bucket arrays for the next filling; the nodes go block by block.
+// The indexes keep their arrays for the next filling; the nodes go block by block.
 void KeyCommandList::Clear()
 {
-    mByKey.clear();
-    mByCommand.clear();
+    mByKey.Clear();
+    mByCommand.Clear();
     for (Node* node = mHead; node != nullptr;)
     {
         Node* const next = node->mNext;
@@ -149,22 +138,22 @@ const KeyCommand* KeyCommandList::FindFirstMatch(const KeyboardEvent& inEvent) c
 
 const KeyCommand* KeyCommandList::FindFirstIndexed(const MatchKey& inKey) const
 {
-    const auto entry = mByKey.find(inKey);
-    return entry == mByKey.end() ? nullptr : &entry->second.mFirst->mCommand;
+    const Chain* const chain = mByKey.Find(inKey);
+    return chain == nullptr ? nullptr : &chain->mFirst->mCommand;
 }
 
 const KeyCommand* KeyCommandList::FindLastFor(std::int32_t inCommandID) const
 {
-    const auto entry = mByCommand.find(inCommandID);
-    return entry == mByCommand.end() ? nullptr : &entry->second.mLast->mCommand;
+    const Chain* const chain = mByCommand.Find(inCommandID);
+    return chain == nullptr ? nullptr : &chain->mLast->mCommand;
 }
 
 void KeyCommandList::CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const
 {
-    const auto entry = mByCommand.find(inCommandID);
-    if (entry == mByCommand.end())
+    const Chain* const chain = mByCommand.Find(inCommandID);
+    if (chain == nullptr)
         return;
-    for (const Node* node = entry->second.mFirst; node != nullptr; node = node->mSameCommand.mNext)
+    for (const Node* node = chain->mFirst; node != nullptr; node = node->mSameCommand.mNext)
         outList.push_back(&node->mCommand);
 }
 
@@ -192,8 +181,8 @@ KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyboardEvent& inEvent)
 KeyCommandList::Node* KeyCommandList::FirstWithKey(KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat) const
 {
-    const auto entry = mByKey.find(KeyOf(inCode, inModifiers, inAction, inRepeat));
-    return entry == mByKey.end() ? nullptr : entry->second.mFirst;
+    const Chain* const chain = mByKey.Find(KeyOf(inCode, inModifiers, inAction, inRepeat));
+    return chain == nullptr ? nullptr : chain->mFirst;
 }
 
 void KeyCommandList::Erase(Node* inNode)

@@ -2,15 +2,13 @@
 
 #include "zyl/Export.h"
 #include "zyl/uisupport/KeyCommand.h"
+#include "zyl/uisupport/KeyCommandIndex.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <unordered_map>
 #include <vector>
-
-#include <boost/unordered_map.hpp>
 
 namespace zyl::uisupport {
 
@@ -98,7 +96,7 @@ public:
     // The same for the event's match key; an empty list answers at once.
     const KeyCommand* FindFirstMatch(const MatchKey& inKey) const
     {
-        return mByKey.empty() ? nullptr : FindFirstIndexed(inKey);
+        return mByKey.Empty() ? nullptr : FindFirstIndexed(inKey);
     }
     // The last key command of the command in list order, or null.
     const KeyCommand* FindLastFor(std::int32_t inCommandID) const;
@@ -157,10 +155,12 @@ private:
     {
         std::size_t operator()(const MatchKey& inKey) const { return inKey.mHash; }
     };
-    // Boost's map spreads the hash over a power-of-two table, sparing each keystroke a
-    // division.
-    boost::unordered_map<MatchKey, Chain, MatchKeyHash> mByKey;
-    std::unordered_map<std::int32_t, Chain> mByCommand;
+    struct CommandHash
+    {
+        std::size_t operator()(std::int32_t inCommandID) const { return static_cast<std::uint32_t>(inCommandID); }
+    };
+    KeyCommandIndex<MatchKey, Chain, MatchKeyHash> mByKey;
+    KeyCommandIndex<std::int32_t, Chain, CommandHash> mByCommand;
     // The nodes live in blocks that only Clear frees; the slots of destroyed ones are reused.
     std::vector<std::unique_ptr<Slot[]>> mBlocks;
     std::size_t mUsedInLastBlock = 0;
