@@ -1,4 +1,5 @@
 #include "zyl/uisupport/CommandHandlerBase.h"
+#include "zyl/uisupport/CommandRegistry.h"
 #include "zyl/uisupport/KeyCommand.h"
 #include "zyl/uisupport/KeyCommandManager.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -19,6 +21,7 @@ namespace {
 
 using namespace keytest;
 using zyl::uisupport::CommandHandlerBase;
+using zyl::uisupport::CommandRegistry;
 using zyl::uisupport::KeyCommand;
 using zyl::uisupport::KeyCommandManager;
 using Entries = std::vector<std::string>;
@@ -475,6 +478,105 @@ TEST_F(KeyRouting, TheIndexedLookupFindsWhatAWalkWithSameAsFinds)
         Route(event);
         const std::string ran = mLog.empty() ? "none" : mLog.back();
         EXPECT_EQ(ran, expected) << match.name;
+    }
+}
+
+// A long run of adding, appending and removing over a few keys and commands, so that
+// key commands leave their lists at the front, in the middle and at the end and new ones
+// come after them: after every step each command's shortcuts and each key's routing are
+// those of a plain list kept by the same rules, and now and then the key map written is
+// that of the plain list's entries appended afresh.
+TEST_F(KeyRouting, MixedEditsKeepTheOrderOfAPlainList)
+{
+    struct Entry
+    {
+        std::int32_t id;
+        KeyboardCode code;
+        unsigned char modifiers;
+    };
+    const KeyboardCode keys[] = {kHome, Control(36, true), kF5, kLetterA};
+    const unsigned char modifierSets[] = {0, kShift, kIgnored};
+    constexpr std::int32_t kCommands = 4;
+    for (std::int32_t id = 1; id <= kCommands; ++id)
+    {
+        mApp.Answer(id, true);
+        CommandRegistry::Get().RegisterCommand(id, u"Command." + ryncore::UTF16String(1, u'0' + id), u"", false);
+    }
+    const auto fires = [](const Entry& inEntry, const KeyboardEvent& inEvent) {
+        return KeyCommand(inEntry.id, inEntry.code, inEntry.modifiers, KeyboardEvent::kKeyDown, false).SameAs(inEvent);
+    };
+
+    std::vector<Entry> model;
+    std::uint32_t seed = 0x6b6d;
+    const auto pick = [&seed](std::uint32_t inBound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % inBound;
+    };
+    for (int step = 0; step < 600; ++step)
+    {
+        const Entry entry{static_cast<std::int32_t>(pick(kCommands) + 1), keys[pick(std::size(keys))],
+            modifierSets[pick(std::size(modifierSets))]};
+        const std::uint32_t edit = pick(3);
+        if (edit == 0)
+        {
+            Bind(entry.id, entry.code, entry.modifiers);
+            const KeyboardEvent event = KeyDown(entry.code, entry.modifiers);
+            model.erase(std::remove_if(model.begin(), model.end(), [&](const Entry& inOld) { return fires(inOld, event); }),
+                model.end());
+            model.push_back(entry);
+        }
+        else if (edit == 1)
+        {
+            Append(entry.id, entry.code, entry.modifiers);
+            model.push_back(entry);
+        }
+        else
+        {
+            Manager().RemoveKeyMapping(entry.id, entry.code, entry.modifiers, KeyboardEvent::kKeyDown, nullptr, false);
+            const auto equal = std::find_if(model.begin(), model.end(), [&](const Entry& inOld) {
+                return inOld.id == entry.id && inOld.code == entry.code && inOld.modifiers == entry.modifiers;
+            });
+            if (equal != model.end())
+                model.erase(equal);
+        }
+
+        for (std::int32_t id = 1; id <= kCommands; ++id)
+        {
+            std::vector<const KeyCommand*> list;
+            Manager().GetShortcutList(id, list);
+            std::vector<std::pair<std::uint32_t, unsigned char>> listed;
+            std::vector<std::pair<std::uint32_t, unsigned char>> expected;
+            for (const KeyCommand* command : list)
+                listed.emplace_back(command->GetKeyboardCode().GetValue(true), command->GetModifiers().Get());
+            for (const Entry& kept : model)
+            {
+                if (kept.id == id)
+                    expected.emplace_back(kept.code.GetValue(true), kept.modifiers);
+            }
+            ASSERT_EQ(listed, expected) << "step " << step << ", command " << id;
+        }
+        for (const KeyboardCode key : keys)
+        {
+            for (const unsigned char modifiers : modifierSets)
+            {
+                const KeyboardEvent event = KeyDown(key, modifiers);
+                const auto first = std::find_if(model.begin(), model.end(), [&](const Entry& inKept) { return fires(inKept, event); });
+                mLog.clear();
+                Route(event);
+                const std::string expected = first == model.end() ? "none" : "app run " + std::to_string(first->id);
+                ASSERT_EQ(mLog.empty() ? "none" : mLog.back(), expected) << "step " << step;
+            }
+        }
+        if (step % 100 != 99)
+            continue;
+        ryncore::UTF8String written;
+        Manager().SaveKeyMappingsToBuffer(written);
+        Manager().LoadKeyMappingsFromBuffer({});
+        for (const Entry& kept : model)
+            Append(kept.id, kept.code, kept.modifiers);
+        ryncore::UTF8String rebuilt;
+        Manager().SaveKeyMappingsToBuffer(rebuilt);
+        ASSERT_EQ(written, rebuilt) << "step " << step;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "zyl/uisupport/KeyCommandList.h"
 
-#include <algorithm>
+#include <new>
 
 namespace zyl::uisupport {
 
@@ -10,6 +10,8 @@ using rynui::ui::KeyboardCode;
 using rynui::ui::KeyboardEvent;
 using ryncore::utility::ModifierFlags;
 
+constexpr std::size_t kSlotsPerBlock = 256;
+
 bool HasSameKey(const KeyCommand& inCommand, KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
@@ -17,78 +19,116 @@ bool HasSameKey(const KeyCommand& inCommand, KeyboardCode inCode, ModifierFlags 
         && inCommand.GetKeyType() == inAction && inCommand.GetIsRepeat() == inRepeat;
 }
 
-// Drops a position from the index entry of inKey (if it is there), and the entry once it
-// is empty.
-template <class Index, class Key>
-void Unindex(Index& ioIndex, const Key& inKey, KeyCommandList::Entries::iterator inPosition)
+// Appends the node to a chain through its links of that chain.
+template <class Node, class Chain, class Link>
+void LinkLast(Chain& ioChain, Node* inNode, Link Node::*inLink)
 {
-    const auto entry = ioIndex.find(inKey);
-    if (entry == ioIndex.end())
+    (inNode->*inLink).mPrevious = ioChain.mLast;
+    if (ioChain.mLast != nullptr)
+        (ioChain.mLast->*inLink).mNext = inNode;
+    else
+        ioChain.mFirst = inNode;
+    ioChain.mLast = inNode;
+}
+
+// Takes the node out of the chain of inKey, and the chain out of the index once it is
+// empty.
+template <class Index, class Key, class Node, class Link>
+void Unlink(Index& ioIndex, const Key& inKey, Node* inNode, Link Node::*inLink)
+{
+    auto* const chain = ioIndex.Find(inKey);
+    if (chain == nullptr)
         return;
-    auto& positions = entry->second;
-    const auto found = std::find(positions.begin(), positions.end(), inPosition);
-    if (found != positions.end())
-        positions.erase(found);
-    if (positions.empty())
-        ioIndex.erase(entry);
+    const Link& link = inNode->*inLink;
+    if (link.mPrevious == nullptr && link.mNext == nullptr)
+    {
+        ioIndex.Erase(inKey);
+        return;
+    }
+    if (link.mPrevious != nullptr)
+        (link.mPrevious->*inLink).mNext = link.mNext;
+    else
+        chain->mFirst = link.mNext;
+    if (link.mNext != nullptr)
+        (link.mNext->*inLink).mPrevious = link.mPrevious;
+    else
+        chain->mLast = link.mPrevious;
 }
 
 } // namespace
 
 KeyCommandList::KeyCommandList() = default;
 
-KeyCommandList::~KeyCommandList() = default;
+KeyCommandList::~KeyCommandList()
+{
+    Clear();
+}
 
 void KeyCommandList::Append(std::int32_t inCommandID, KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
-    const Position position = mEntries.insert(mEntries.end(),
-        std::make_unique<KeyCommand>(inCommandID, inCode, inModifiers, inAction, inRepeat));
-    try
-    {
-        mByKey[KeyOf(**position)].push_back(position);
-        mByCommand[inCommandID].push_back(position);
-    }
-    catch (...)
-    {
-        Erase(position);
-        throw;
-    }
+    // Everything that may fail comes first, so that a failure changes nothing.
+    mByKey.Reserve();
+    mByCommand.Reserve();
+    Slot* const slot = TakeSlot();
+    Chain& keyChain = mByKey.Add(KeyOf(inCode, inModifiers, inAction, inRepeat));
+    Chain& commandChain = mByCommand.Add(inCommandID);
+    Node* const node = new (&slot->mNode)
+        Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), mTail, nullptr, {}, {}};
+    if (mTail != nullptr)
+        mTail->mNext = node;
+    else
+        mHead = node;
+    mTail = node;
+    LinkLast(keyChain, node, &Node::mSameKey);
+    LinkLast(commandChain, node, &Node::mSameCommand);
 }
 
+// Every key command filed under the key fires on the same events.
 void KeyCommandList::RemoveSameKey(KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
-    const Positions* candidates = SameKeyPositions(inCode, inModifiers, inAction, inRepeat);
-    if (candidates == nullptr)
-        return;
-    // Every key command filed under the key fires on the same events.
-    const Positions doomed = *candidates;
-    for (const Position position : doomed)
-        Erase(position);
+    Node* node = FirstWithKey(inCode, inModifiers, inAction, inRepeat);
+    while (node != nullptr)
+    {
+        Node* const next = node->mSameKey.mNext;
+        Erase(node);
+        node = next;
+    }
 }
 
 bool KeyCommandList::RemoveFirstEqual(std::int32_t inCommandID, KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
-    const Positions* candidates = SameKeyPositions(inCode, inModifiers, inAction, inRepeat);
-    if (candidates == nullptr)
-        return false;
-    const auto found = std::find_if(candidates->begin(), candidates->end(), [&](Position inPosition) {
-        const KeyCommand& command = **inPosition;
-        return command.GetCommandID() == inCommandID && HasSameKey(command, inCode, inModifiers, inAction, inRepeat);
-    });
-    if (found == candidates->end())
-        return false;
-    Erase(*found);
-    return true;
+    for (Node* node = FirstWithKey(inCode, inModifiers, inAction, inRepeat); node != nullptr;
+         node = node->mSameKey.mNext)
+    {
+        const KeyCommand& command = node->mCommand;
+        if (command.GetCommandID() == inCommandID && HasSameKey(command, inCode, inModifiers, inAction, inRepeat))
+        {
+            Erase(node);
+            return true;
+        }
+    }
+    return false;
 }
 
+// The indexes keep their arrays for the next filling; the nodes go block by block.
 void KeyCommandList::Clear()
 {
-    mByKey.clear();
-    mByCommand.clear();
-    mEntries.clear();
+    mByKey.Clear();
+    mByCommand.Clear();
+    for (Node* node = mHead; node != nullptr;)
+    {
+        Node* const next = node->mNext;
+        node->~Node();
+        node = next;
+    }
+    mHead = nullptr;
+    mTail = nullptr;
+    mBlocks.clear();
+    mUsedInLastBlock = 0;
+    mFreeSlots = nullptr;
 }
 
 const KeyCommand* KeyCommandList::FindFirstMatch(const KeyboardEvent& inEvent) const
@@ -98,23 +138,23 @@ const KeyCommand* KeyCommandList::FindFirstMatch(const KeyboardEvent& inEvent) c
 
 const KeyCommand* KeyCommandList::FindFirstIndexed(const MatchKey& inKey) const
 {
-    const auto entry = mByKey.find(inKey);
-    return entry == mByKey.end() ? nullptr : entry->second.front()->get();
+    const Chain* const chain = mByKey.Find(inKey);
+    return chain == nullptr ? nullptr : &chain->mFirst->mCommand;
 }
 
 const KeyCommand* KeyCommandList::FindLastFor(std::int32_t inCommandID) const
 {
-    const auto entry = mByCommand.find(inCommandID);
-    return entry == mByCommand.end() ? nullptr : entry->second.back()->get();
+    const Chain* const chain = mByCommand.Find(inCommandID);
+    return chain == nullptr ? nullptr : &chain->mLast->mCommand;
 }
 
 void KeyCommandList::CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const
 {
-    const auto entry = mByCommand.find(inCommandID);
-    if (entry == mByCommand.end())
+    const Chain* const chain = mByCommand.Find(inCommandID);
+    if (chain == nullptr)
         return;
-    for (const Position position : entry->second)
-        outList.push_back(position->get());
+    for (const Node* node = chain->mFirst; node != nullptr; node = node->mSameCommand.mNext)
+        outList.push_back(&node->mCommand);
 }
 
 KeyCommandList::MatchKey KeyCommandList::KeyOf(KeyboardCode inCode, ModifierFlags inModifiers,
@@ -138,19 +178,49 @@ KeyCommandList::MatchKey KeyCommandList::KeyOf(const KeyboardEvent& inEvent)
     return KeyOf(inEvent.GetCode(), inEvent.GetModKey(), inEvent.GetAction(), inEvent.IsRepeat());
 }
 
-const KeyCommandList::Positions* KeyCommandList::SameKeyPositions(KeyboardCode inCode, ModifierFlags inModifiers,
+KeyCommandList::Node* KeyCommandList::FirstWithKey(KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat) const
 {
-    const auto entry = mByKey.find(KeyOf(inCode, inModifiers, inAction, inRepeat));
-    return entry == mByKey.end() ? nullptr : &entry->second;
+    const Chain* const chain = mByKey.Find(KeyOf(inCode, inModifiers, inAction, inRepeat));
+    return chain == nullptr ? nullptr : chain->mFirst;
 }
 
-void KeyCommandList::Erase(Position inPosition)
+void KeyCommandList::Erase(Node* inNode)
 {
-    const KeyCommand& command = **inPosition;
-    Unindex(mByKey, KeyOf(command), inPosition);
-    Unindex(mByCommand, command.GetCommandID(), inPosition);
-    mEntries.erase(inPosition);
+    Unlink(mByKey, KeyOf(inNode->mCommand), inNode, &Node::mSameKey);
+    Unlink(mByCommand, inNode->mCommand.GetCommandID(), inNode, &Node::mSameCommand);
+    if (inNode->mPrevious != nullptr)
+        inNode->mPrevious->mNext = inNode->mNext;
+    else
+        mHead = inNode->mNext;
+    if (inNode->mNext != nullptr)
+        inNode->mNext->mPrevious = inNode->mPrevious;
+    else
+        mTail = inNode->mPrevious;
+    inNode->~Node();
+    GiveBack(reinterpret_cast<Slot*>(inNode));
+}
+
+KeyCommandList::Slot* KeyCommandList::TakeSlot()
+{
+    if (mFreeSlots != nullptr)
+    {
+        Slot* const slot = mFreeSlots;
+        mFreeSlots = slot->mNextFree;
+        return slot;
+    }
+    if (mBlocks.empty() || mUsedInLastBlock == kSlotsPerBlock)
+    {
+        mBlocks.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
+        mUsedInLastBlock = 0;
+    }
+    return &mBlocks.back()[mUsedInLastBlock++];
+}
+
+void KeyCommandList::GiveBack(Slot* inSlot) noexcept
+{
+    inSlot->mNextFree = mFreeSlots;
+    mFreeSlots = inSlot;
 }
 
 } // namespace zyl::uisupport

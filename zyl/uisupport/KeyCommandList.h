@@ -2,15 +2,12 @@
 
 #include "zyl/Export.h"
 #include "zyl/uisupport/KeyCommand.h"
+#include "zyl/uisupport/KeyCommandIndex.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <iterator>
 #include <memory>
-#include <unordered_map>
-#include <vector>
-
-#include <boost/unordered_map.hpp>
 #include <vector>
 
 namespace zyl::uisupport {
@@ -21,8 +18,34 @@ namespace zyl::uisupport {
 // is appended at the end, so each index keeps list order.
 class ZYL_API KeyCommandList
 {
+    struct Node;
+
 public:
-    using Entries = std::list<std::unique_ptr<KeyCommand>>;
+    // Walks the key commands in list order.
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = KeyCommand;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const KeyCommand*;
+        using reference = const KeyCommand&;
+
+        explicit Iterator(const Node* inNode = nullptr) : mNode(inNode) {}
+
+        reference operator*() const { return mNode->mCommand; }
+        pointer operator->() const { return &mNode->mCommand; }
+        Iterator& operator++()
+        {
+            mNode = mNode->mNext;
+            return *this;
+        }
+        bool operator==(const Iterator& inOther) const { return mNode == inOther.mNode; }
+        bool operator!=(const Iterator& inOther) const { return mNode != inOther.mNode; }
+
+    private:
+        const Node* mNode;
+    };
 
     KeyCommandList();
     ~KeyCommandList();
@@ -31,7 +54,8 @@ public:
     KeyCommandList& operator=(const KeyCommandList&) = delete;
 
     // The key commands, in list order.
-    const Entries& Items() const { return mEntries; }
+    Iterator begin() const { return Iterator(mHead); }
+    Iterator end() const { return Iterator(); }
 
     // Appends a new key command; an earlier one with the same key stays in front of it.
     void Append(std::int32_t inCommandID, rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
@@ -72,7 +96,7 @@ public:
     // The same for the event's match key; an empty list answers at once.
     const KeyCommand* FindFirstMatch(const MatchKey& inKey) const
     {
-        return mByKey.empty() ? nullptr : FindFirstIndexed(inKey);
+        return mByKey.Empty() ? nullptr : FindFirstIndexed(inKey);
     }
     // The last key command of the command in list order, or null.
     const KeyCommand* FindLastFor(std::int32_t inCommandID) const;
@@ -80,8 +104,35 @@ public:
     void CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const;
 
 private:
-    using Position = Entries::iterator;
-    using Positions = std::vector<Position>;
+    // A key command with its places in the list and in the chains of its key and of its
+    // command, so that one allocation from the pool serves all three.
+    struct Link
+    {
+        Node* mPrevious = nullptr;
+        Node* mNext = nullptr;
+    };
+    struct Node
+    {
+        KeyCommand mCommand;
+        Node* mPrevious;
+        Node* mNext;
+        Link mSameKey;
+        Link mSameCommand;
+    };
+    // The first and last key command of one key or one command.
+    struct Chain
+    {
+        Node* mFirst = nullptr;
+        Node* mLast = nullptr;
+    };
+    // The pool's storage: a free slot holds the next free one.
+    union Slot
+    {
+        Slot() {}
+        ~Slot() {}
+        Slot* mNextFree;
+        Node mNode;
+    };
 
     static MatchKey KeyOf(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
         rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
@@ -89,20 +140,31 @@ private:
 
     const KeyCommand* FindFirstIndexed(const MatchKey& inKey) const;
 
-    // The key commands filed under the key of these values (those that may be equal to them).
-    const Positions* SameKeyPositions(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
+    // The first key command filed under the key of these values (those that may be equal
+    // to them), or null.
+    Node* FirstWithKey(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
         rynui::ui::KeyboardEvent::Action inAction, bool inRepeat) const;
-    void Erase(Position inPosition);
+    void Erase(Node* inNode);
 
-    Entries mEntries;
+    Slot* TakeSlot();
+    void GiveBack(Slot* inSlot) noexcept;
+
+    Node* mHead = nullptr;
+    Node* mTail = nullptr;
     struct MatchKeyHash
     {
         std::size_t operator()(const MatchKey& inKey) const { return inKey.mHash; }
     };
-    // Boost's map spreads the hash over a power-of-two table, sparing each keystroke a
-    // division.
-    boost::unordered_map<MatchKey, Positions, MatchKeyHash> mByKey;
-    std::unordered_map<std::int32_t, Positions> mByCommand;
+    struct CommandHash
+    {
+        std::size_t operator()(std::int32_t inCommandID) const { return static_cast<std::uint32_t>(inCommandID); }
+    };
+    KeyCommandIndex<MatchKey, Chain, MatchKeyHash> mByKey;
+    KeyCommandIndex<std::int32_t, Chain, CommandHash> mByCommand;
+    // The nodes live in blocks that only Clear frees; the slots of destroyed ones are reused.
+    std::vector<std::unique_ptr<Slot[]>> mBlocks;
+    std::size_t mUsedInLastBlock = 0;
+    Slot* mFreeSlots = nullptr;
 };
 
 } // namespace zyl::uisupport

@@ -260,14 +260,14 @@ ryncore::UTF16String KeyCommandManager::GetShortcutString(KeyboardCode inCode, M
 
 void KeyCommandManager::SaveKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) const
 {
-    WriteKeyMap(mGlobal.Items(), outBuffer);
+    WriteKeyMap(mGlobal, outBuffer);
 }
 
 void KeyCommandManager::SaveAllKeyMappingsToBuffer(ryncore::UTF8String& outBuffer) const
 {
-    std::vector<KeyMapSection> sections{{ryncore::UTF8String(), &mGlobal.Items()}};
+    std::vector<KeyMapSection> sections{{ryncore::UTF8String(), &mGlobal}};
     for (const auto& [context, list] : mContexts)
-        sections.push_back({context, &list.Items()});
+        sections.push_back({context, &list});
     WriteKeyMap(sections, outBuffer);
 }
 

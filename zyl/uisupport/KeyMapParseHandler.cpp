@@ -19,8 +19,8 @@ namespace modifiers = ryncore::utility::modifiers;
 
 namespace {
 
-// The element names, in the order of the format's table.
-enum Element : std::size_t
+// The element names the format knows.
+enum Element
 {
     kKeyCmd,
     kCmd,
@@ -35,24 +35,42 @@ enum Element : std::size_t
     kHold,
     kExt,
     kMacCtrlKey,
-    kElementCount,
-    kOther = kElementCount
+    kOther
 };
-
-constexpr std::string_view kElementTable[kElementCount] = {
-    "keycmd", "cmd", "uchar", "key", "mod", "shift", "cmdkey", "alt", "ctx", "cnt", "hold", "ext", "macctrlkey"};
 
 constexpr std::uint16_t kNoControlCode = 0xFFFF;
 
+// Every element of a key map passes here twice: the first byte picks the few names to
+// compare.
 Element ElementFor(std::string_view inName)
 {
-    for (std::size_t at = 0; at < kElementCount; ++at)
+    if (inName.empty())
+        return kOther;
+    switch (inName[0])
     {
-        const std::string_view name = kElementTable[at];
-        if (name.size() == inName.size() && name[0] == inName[0] && name == inName)
-            return static_cast<Element>(at);
+    case 'k':
+        return inName == "key" ? kKey : inName == "keycmd" ? kKeyCmd : kOther;
+    case 'c':
+        if (inName == "cmd")
+            return kCmd;
+        if (inName == "cmdkey")
+            return kCmdKey;
+        return inName == "ctx" ? kCtx : inName == "cnt" ? kCnt : kOther;
+    case 'u':
+        return inName == "uchar" ? kUChar : kOther;
+    case 'm':
+        return inName == "mod" ? kMod : inName == "macctrlkey" ? kMacCtrlKey : kOther;
+    case 's':
+        return inName == "shift" ? kShift : kOther;
+    case 'a':
+        return inName == "alt" ? kAlt : kOther;
+    case 'h':
+        return inName == "hold" ? kHold : kOther;
+    case 'e':
+        return inName == "ext" ? kExt : kOther;
+    default:
+        return kOther;
     }
-    return kOther;
 }
 
 bool IsSpace(char inByte)

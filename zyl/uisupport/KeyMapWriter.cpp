@@ -139,7 +139,7 @@ void AppendEntry(ryncore::UTF8String& ioBuffer, const KeyCommand& inCommand, con
 
 } // namespace
 
-void WriteKeyMap(const KeyCommandList::Entries& inCommands, ryncore::UTF8String& outBuffer)
+void WriteKeyMap(const KeyCommandList& inCommands, ryncore::UTF8String& outBuffer)
 {
     WriteKeyMap(std::vector<KeyMapSection>{{ryncore::UTF8String(), &inCommands}}, outBuffer);
 }
@@ -159,8 +159,8 @@ void WriteKeyMap(const std::vector<KeyMapSection>& inSections, ryncore::UTF8Stri
             continue;
         for (const auto& command : *section.commands)
         {
-            if (registry.CommandLookup(command->GetCommandID(), name, description) && CanWrite(*command, name))
-                AppendEntry(outBuffer, *command, name, context);
+            if (registry.CommandLookup(command.GetCommandID(), name, description) && CanWrite(command, name))
+                AppendEntry(outBuffer, command, name, context);
         }
     }
     outBuffer += "</keymap>";

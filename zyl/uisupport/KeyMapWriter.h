@@ -12,13 +12,13 @@ namespace zyl::uisupport {
 // XML declaration, "keymap" and one "keycmd" per key command whose command the registry
 // knows, one element a line, CR LF line ends, none after "</keymap>". Key commands whose
 // command name or character XML cannot carry are left out, so that the rest reads back.
-void WriteKeyMap(const KeyCommandList::Entries& inCommands, ryncore::UTF8String& outBuffer);
+void WriteKeyMap(const KeyCommandList& inCommands, ryncore::UTF8String& outBuffer);
 
 // The key commands of one list and the context they are filed under (empty: global).
 struct KeyMapSection
 {
     ryncore::UTF8String context;
-    const KeyCommandList::Entries* commands = nullptr;
+    const KeyCommandList* commands = nullptr;
 };
 
 // The same for several lists, one after the other; each key command of a context carries
