@@ -58,6 +58,15 @@ void BM_LoadRegistryIntoEmpty(benchmark::State& state)
 }
 BENCHMARK(BM_LoadRegistryIntoEmpty)->Unit(benchmark::kMillisecond);
 
+// A read (replacing the registry read before) and expat's raw parse of the same bytes in
+// turn, and the median of their ratios.
+void BM_LoadRegistryOverRawParse(benchmark::State& state)
+{
+    const std::string& input = CommandsInput();
+    benchsupport::ReadOverRawParse(state, input, [&] { CommandRegistry::Get().LoadFromBuffer(input); });
+}
+BENCHMARK(BM_LoadRegistryOverRawParse)->Unit(benchmark::kMillisecond);
+
 void BM_ExpatRawParse(benchmark::State& state)
 {
     benchsupport::RawExpatParse(state, CommandsInput());

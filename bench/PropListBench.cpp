@@ -7,11 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -41,33 +38,15 @@ void BM_ExpatRawParse(benchmark::State& state)
 }
 BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond);
 
-// A read and expat's raw parse of the same bytes in turn in each iteration, and the median
-// of their ratios: it holds while the machine's speed drifts, as each pair meets the same
-// moment.
+// A read and expat's raw parse of the same bytes in turn, and the median of their ratios.
 void BM_ReadOverRawParse(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const std::string& input = PlistInput();
-    std::vector<double> ratios;
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        {
-            ryncore::proplist::PropList list;
-            ryncore::proplist::utils::ReadPropListFromBuffer(input, list);
-            benchmark::DoNotOptimize(list);
-        }
-        const Clock::time_point read = Clock::now();
-        if (!benchsupport::ExpatParse(input))
-            state.SkipWithError("expat refused the input");
-        const std::chrono::duration<double> readTime = read - start;
-        const std::chrono::duration<double> rawTime = Clock::now() - read;
-        ratios.push_back(readTime / rawTime);
-    }
-    if (ratios.empty())
-        return;
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    state.counters["read_over_raw"] = ratios[ratios.size() / 2];
+    benchsupport::ReadOverRawParse(state, input, [&] {
+        ryncore::proplist::PropList list;
+        ryncore::proplist::utils::ReadPropListFromBuffer(input, list);
+        benchmark::DoNotOptimize(list);
+    });
 }
 BENCHMARK(BM_ReadOverRawParse)->Unit(benchmark::kMillisecond);
 

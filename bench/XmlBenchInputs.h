@@ -8,9 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace benchsupport {
 
@@ -74,6 +77,39 @@ inline void RawExpatParse(benchmark::State& ioState, const std::string& inInput)
             ioState.SkipWithError("expat refused the input");
     }
     ioState.SetBytesProcessed(static_cast<std::int64_t>(ioState.iterations() * inInput.size()));
+}
+
+// A reader's work and expat's raw parse of the same bytes (inRaw, false when expat refuses
+// them) in turn in each iteration, and the median of their time ratios as "read_over_raw":
+// it holds while the machine's speed drifts, as each pair meets the same moment. The time
+// reported is the pair's.
+template <class Read, class Raw>
+void ReadOverRaw(benchmark::State& ioState, Read inRead, Raw inRaw)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    for (auto _ : ioState)
+    {
+        const Clock::time_point start = Clock::now();
+        inRead();
+        const Clock::time_point read = Clock::now();
+        if (!inRaw())
+            ioState.SkipWithError("expat refused the input");
+        const std::chrono::duration<double> readTime = read - start;
+        const std::chrono::duration<double> rawTime = Clock::now() - read;
+        ratios.push_back(readTime / rawTime);
+    }
+    if (ratios.empty())
+        return;
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    ioState.counters["read_over_raw"] = ratios[ratios.size() / 2];
+}
+
+// The same against expat's raw parse of one input.
+template <class Read>
+void ReadOverRawParse(benchmark::State& ioState, const std::string& inInput, Read inRead)
+{
+    ReadOverRaw(ioState, inRead, [&inInput] { return ExpatParse(inInput); });
 }
 
 } // namespace benchsupport

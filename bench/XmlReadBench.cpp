@@ -66,6 +66,29 @@ void BM_ExpatRawParseAllThree(benchmark::State& state)
 }
 BENCHMARK(BM_ExpatRawParseAllThree)->Unit(benchmark::kMillisecond);
 
+// The three reads and expat's raw parse of the three documents in turn, and the median of
+// their time ratios.
+void BM_ReadAllThreeOverRawParse(benchmark::State& state)
+{
+    const std::string& commands = benchsupport::GeneratedInput("commands");
+    const std::string& keymap = benchsupport::GeneratedInput("keymap");
+    const std::string& plist = benchsupport::GeneratedInput("plist");
+    benchsupport::ReadOverRaw(
+        state,
+        [&] {
+            CommandRegistry::Get().LoadFromBuffer(commands);
+            KeyCommandManager::Get().LoadKeyMappingsFromBuffer(keymap);
+            PropList list;
+            ryncore::proplist::utils::ReadPropListFromBuffer(plist, list);
+            benchmark::DoNotOptimize(list);
+        },
+        [&] {
+            return benchsupport::ExpatParse(commands) && benchsupport::ExpatParse(keymap)
+                && benchsupport::ExpatParse(plist);
+        });
+}
+BENCHMARK(BM_ReadAllThreeOverRawParse)->Unit(benchmark::kMillisecond);
+
 // --- Memory ---
 
 constexpr std::size_t kAttributeBytes = 50u << 20;
