@@ -104,13 +104,13 @@ public:
     void CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const;
 
 private:
-    // A key command with its places in the list and in the chains of its key and of its
-    // command, so that one allocation from the pool serves all three.
     struct Link
     {
         Node* mPrevious = nullptr;
         Node* mNext = nullptr;
     };
+    // A key command with its places in the list and in the chains of its key and of its
+    // command, so that one slot of the pool serves all three.
     struct Node
     {
         KeyCommand mCommand;
