@@ -67,6 +67,16 @@ void BM_LoadRegistryOverRawParse(benchmark::State& state)
 }
 BENCHMARK(BM_LoadRegistryOverRawParse)->Unit(benchmark::kMillisecond);
 
+// The same with the previous registry emptied before the timing of each pair.
+void BM_LoadRegistryIntoEmptyOverRawParse(benchmark::State& state)
+{
+    const std::string& input = CommandsInput();
+    benchsupport::ReadOverRaw(
+        state, [] { CommandRegistry::Get().LoadFromBuffer(std::string()); },
+        [&] { CommandRegistry::Get().LoadFromBuffer(input); }, [&] { return benchsupport::ExpatParse(input); });
+}
+BENCHMARK(BM_LoadRegistryIntoEmptyOverRawParse)->Unit(benchmark::kMillisecond);
+
 void BM_ExpatRawParse(benchmark::State& state)
 {
     benchsupport::RawExpatParse(state, CommandsInput());

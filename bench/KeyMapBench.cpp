@@ -66,6 +66,15 @@ void BM_ExpatRawParse(benchmark::State& state)
 }
 BENCHMARK(BM_ExpatRawParse)->Unit(benchmark::kMillisecond);
 
+// A read and expat's raw parse of the same bytes in turn, and the median of their ratios.
+void BM_LoadKeyMapOverRawParse(benchmark::State& state)
+{
+    RegisterCommands();
+    const std::string& input = KeyMapInput();
+    benchsupport::ReadOverRawParse(state, input, [&] { KeyCommandManager::Get().LoadKeyMappingsFromBuffer(input); });
+}
+BENCHMARK(BM_LoadKeyMapOverRawParse)->Unit(benchmark::kMillisecond);
+
 void BM_SaveKeyMapToBuffer(benchmark::State& state)
 {
     RegisterCommands();

@@ -83,13 +83,15 @@ inline void RawExpatParse(benchmark::State& ioState, const std::string& inInput)
 // them) in turn in each iteration, and the median of their time ratios as "read_over_raw":
 // it holds while the machine's speed drifts, as each pair meets the same moment. The time
 // reported is the pair's.
-template <class Read, class Raw>
-void ReadOverRaw(benchmark::State& ioState, Read inRead, Raw inRaw)
+// inPrepare runs first in each iteration, outside both timings.
+template <class Prepare, class Read, class Raw>
+void ReadOverRaw(benchmark::State& ioState, Prepare inPrepare, Read inRead, Raw inRaw)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<double> ratios;
     for (auto _ : ioState)
     {
+        inPrepare();
         const Clock::time_point start = Clock::now();
         inRead();
         const Clock::time_point read = Clock::now();
@@ -109,7 +111,7 @@ void ReadOverRaw(benchmark::State& ioState, Read inRead, Raw inRaw)
 template <class Read>
 void ReadOverRawParse(benchmark::State& ioState, const std::string& inInput, Read inRead)
 {
-    ReadOverRaw(ioState, inRead, [&inInput] { return ExpatParse(inInput); });
+    ReadOverRaw(ioState, [] {}, inRead, [&inInput] { return ExpatParse(inInput); });
 }
 
 } // namespace benchsupport

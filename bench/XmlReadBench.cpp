@@ -74,7 +74,7 @@ void BM_ReadAllThreeOverRawParse(benchmark::State& state)
     const std::string& keymap = benchsupport::GeneratedInput("keymap");
     const std::string& plist = benchsupport::GeneratedInput("plist");
     benchsupport::ReadOverRaw(
-        state,
+        state, [] {},
         [&] {
             CommandRegistry::Get().LoadFromBuffer(commands);
             KeyCommandManager::Get().LoadKeyMappingsFromBuffer(keymap);

@@ -36,14 +36,10 @@ void CommandRegistry::RegisterCommand(std::int32_t inCommandID, const UTF16Strin
     FileCommand(RegisteredCommand(inCommandID, inName, inDisplayName, inDescription, inRepeatable), inName);
 }
 
-namespace {
-
-std::size_t HashName(std::u16string_view inName)
+std::size_t CommandRegistry::HashName(std::u16string_view inName)
 {
     return std::hash<std::u16string_view>()(inName);
 }
-
-} // namespace
 
 void CommandRegistry::FileCommand(RegisteredCommand&& inCommand, std::u16string_view inName)
 {
@@ -62,14 +58,14 @@ void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands)
     std::vector<std::size_t> hashes;
     hashes.reserve(count);
     for (const RegisteredCommand& command : ioCommands)
-        hashes.push_back(HashName(command.mName));
+        hashes.push_back(HashName(command.NameView()));
     constexpr std::size_t kAhead = 8;
     const std::size_t mask = mNameSlots.size() - 1;
     for (std::size_t at = 0; at < count; ++at)
     {
         if (at + kAhead < count)
             __builtin_prefetch(&mNameSlots[hashes[at + kAhead] & mask]);
-        IndexName(ioCommands[at].mName, hashes[at], ioCommands[at].GetCommandID());
+        IndexName(ioCommands[at].NameView(), hashes[at], ioCommands[at].GetCommandID());
     }
 
     // Filing in id order, each behind the last, spares a search of the table per command.
@@ -96,14 +92,24 @@ void CommandRegistry::IndexName(std::u16string_view inName, std::size_t inHash, 
     for (std::size_t at = inHash & mask;; at = (at + 1) & mask)
     {
         NameSlot& slot = mNameSlots[at];
-        if (!slot.used)
+        if (!slot.Used())
         {
-            slot = {inHash, mNameText.size(), inName.size(), inCommandID, true};
-            mNameText.append(inName);
+            slot.hash = inHash;
+            slot.commandID = inCommandID;
+            slot.length = static_cast<std::uint32_t>(inName.size());
+            if (inName.size() <= NameSlot::kInlineUnits)
+            {
+                std::copy(inName.begin(), inName.end(), slot.name.units);
+            }
+            else
+            {
+                slot.name.offset = mNameText.size();
+                mNameText.append(inName);
+            }
             ++mNameCount;
             return;
         }
-        if (slot.hash == inHash && std::u16string_view(mNameText).substr(slot.offset, slot.length) == inName)
+        if (Holds(slot, inHash, inName))
         {
             slot.commandID = inCommandID;
             return;
@@ -111,10 +117,19 @@ void CommandRegistry::IndexName(std::u16string_view inName, std::size_t inHash, 
     }
 }
 
+bool CommandRegistry::Holds(const NameSlot& inSlot, std::size_t inHash, std::u16string_view inName) const
+{
+    if (inSlot.hash != inHash || inSlot.length != inName.size())
+        return false;
+    const char16_t* const units =
+        inName.size() <= NameSlot::kInlineUnits ? inSlot.name.units : mNameText.data() + inSlot.name.offset;
+    return std::u16string_view(units, inName.size()) == inName;
+}
+
 void CommandRegistry::ReserveNames(std::size_t inCount)
 {
     std::size_t size = std::max<std::size_t>(mNameSlots.size(), 64);
-    while (size < 2 * inCount)
+    while (size / 4 * 3 < inCount)
         size *= 2;
     if (size == mNameSlots.size())
         return;
@@ -122,10 +137,10 @@ void CommandRegistry::ReserveNames(std::size_t inCount)
     const std::size_t mask = size - 1;
     for (const NameSlot& slot : mNameSlots)
     {
-        if (!slot.used)
+        if (!slot.Used())
             continue;
         std::size_t at = slot.hash & mask;
-        while (slots[at].used)
+        while (slots[at].Used())
             at = (at + 1) & mask;
         slots[at] = slot;
     }
@@ -153,14 +168,24 @@ bool CommandRegistry::CommandLookup(
 
 std::int32_t CommandRegistry::CommandIDForName(const UTF16String& inName) const
 {
+    return IDForName(inName, HashName(inName));
+}
+
+void CommandRegistry::PrefetchName(std::size_t inHash) const
+{
+    if (!mNameSlots.empty())
+        __builtin_prefetch(&mNameSlots[inHash & (mNameSlots.size() - 1)]);
+}
+
+std::int32_t CommandRegistry::IDForName(std::u16string_view inName, std::size_t inHash) const
+{
     if (mNameCount == 0)
         return 0;
-    const std::size_t hash = HashName(inName);
     const std::size_t mask = mNameSlots.size() - 1;
-    for (std::size_t at = hash & mask; mNameSlots[at].used; at = (at + 1) & mask)
+    for (std::size_t at = inHash & mask; mNameSlots[at].Used(); at = (at + 1) & mask)
     {
         const NameSlot& slot = mNameSlots[at];
-        if (slot.hash == hash && std::u16string_view(mNameText).substr(slot.offset, slot.length) == inName)
+        if (Holds(slot, inHash, inName))
             return slot.commandID;
     }
     return 0;

@@ -67,6 +67,12 @@ public:
 
 private:
     friend class CommandRegistryParseHandler;
+    friend class KeyMapParseHandler; // looks names up with their hashes, fetched ahead
+
+    static std::size_t HashName(std::u16string_view inName);
+    // Starts fetching where a name of that hash is kept, ahead of IDForName.
+    void PrefetchName(std::size_t inHash) const;
+    std::int32_t IDForName(std::u16string_view inName, std::size_t inHash) const;
 
     CommandRegistry();
     ~CommandRegistry();
@@ -85,18 +91,29 @@ private:
     void LoadWith(Parse inParse);
 
     // Name to id, hashed with open addressing: a name is only ever asked for alone, and
-    // names are never taken out again. The names lie end to end in mNameText.
-    struct NameSlot
+    // names are never taken out again. A slot fills one cache line and holds a short name
+    // itself, so that most lookups read one line; longer names lie end to end in mNameText.
+    struct alignas(64) NameSlot
     {
+        static constexpr std::uint32_t kUnused = 0xFFFFFFFFu;
+        static constexpr std::size_t kInlineUnits = (64 - sizeof(std::size_t) - 8) / sizeof(char16_t);
+
+        bool Used() const { return length != kUnused; }
+
         std::size_t hash = 0;
-        std::size_t offset = 0;
-        std::size_t length = 0;
         std::int32_t commandID = 0;
-        bool used = false;
+        std::uint32_t length = kUnused;
+        union
+        {
+            char16_t units[kInlineUnits];
+            std::size_t offset = 0; // in mNameText, for a name longer than kInlineUnits
+        } name;
     };
 
+    bool Holds(const NameSlot& inSlot, std::size_t inHash, std::u16string_view inName) const;
+
     CommandTable mCommands;
-    std::vector<NameSlot> mNameSlots; // a power of two of them, at most half used
+    std::vector<NameSlot> mNameSlots; // a power of two of them, at most three quarters used
     std::size_t mNameCount = 0;
     ryncore::UTF16String mNameText;
 };

@@ -90,15 +90,6 @@ void UnwrapKey(UTF8String& ioText)
         ioText.pop_back();
 }
 
-// The process-wide localiser's text; before start-up installs one, the key's default text.
-UTF16String Localized(const UTF8String& inKey)
-{
-    const ryncore::config::Localizer* localizer = ryncore::config::Localizer::Get();
-    if (localizer == nullptr)
-        return ryncore::config::Localizer::DefaultText(std::string_view(inKey));
-    return localizer->Localize(inKey.c_str());
-}
-
 } // namespace
 
 CommandRegistryParseHandler::CommandRegistryParseHandler(CommandRegistry& ioRegistry) : mRegistry(ioRegistry) {}
@@ -156,12 +147,29 @@ void CommandRegistryParseHandler::RegisterCollected()
         return;
     UnwrapKey(mDisplayName);
     UnwrapKey(mDescription);
-    UTF16String description = Localized(mDescription);
-    UTF16String displayName = Localized(mDisplayName);
-    UTF16String name;
-    ryncore::utility::AppendUTF8to16(mName, name);
-    mCommands.emplace_back(
-        *commandID, std::move(name), std::move(displayName), std::move(description), mRepeatable == kTrue);
+    // The command's texts go end to end into one string. The process-wide localiser is
+    // asked for the description first; before start-up installs one, the keys give their
+    // default texts.
+    UTF16String texts;
+    texts.reserve(mName.size() + mDisplayName.size() + mDescription.size());
+    ryncore::utility::AppendUTF8to16(mName, texts);
+    const std::size_t displayNameAt = texts.size();
+    std::size_t descriptionAt = 0;
+    if (const ryncore::config::Localizer* localizer = ryncore::config::Localizer::Get())
+    {
+        const UTF16String description = localizer->Localize(mDescription.c_str());
+        texts += localizer->Localize(mDisplayName.c_str());
+        descriptionAt = texts.size();
+        texts += description;
+    }
+    else
+    {
+        ryncore::config::Localizer::AppendDefaultText(mDisplayName, texts);
+        descriptionAt = texts.size();
+        ryncore::config::Localizer::AppendDefaultText(mDescription, texts);
+    }
+    mCommands.push_back(
+        RegisteredCommand(*commandID, std::move(texts), displayNameAt, descriptionAt, mRepeatable == kTrue));
 }
 
 void CommandRegistryParseHandler::FileCollected()

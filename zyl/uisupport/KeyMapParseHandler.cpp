@@ -156,6 +156,9 @@ void KeyMapParseHandler::EndElementUTF8(std::string_view inName)
     case kCmd:
         mCommandName.clear();
         ryncore::utility::AppendUTF8to16(mCollected, mCommandName);
+        // The registry's slot for the name is fetched while the rest of the entry is read.
+        mCommandHash = CommandRegistry::HashName(mCommandName);
+        CommandRegistry::Get().PrefetchName(mCommandHash);
         break;
     case kKey:
         EndKey();
@@ -189,6 +192,7 @@ void KeyMapParseHandler::BeginKeyCommand()
     mModifiers = 0;
     mHold = false;
     mCommandName.clear();
+    mCommandHash = CommandRegistry::HashName(mCommandName);
     mContext.clear();
     mExtended = false;
 }
@@ -229,7 +233,7 @@ void KeyMapParseHandler::EndCharacter()
 // out of a typing error.
 void KeyMapParseHandler::AddKeyCommand()
 {
-    const std::int32_t commandID = CommandRegistry::Get().CommandIDForName(mCommandName);
+    const std::int32_t commandID = CommandRegistry::Get().IDForName(mCommandName, mCommandHash);
     if (commandID == 0)
         return;
     KeyboardCode code;

@@ -4,6 +4,7 @@
 #include "ryncore/utility/UTFString.h"
 #include "ryncore/xml/XMLParser.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -42,6 +43,7 @@ private:
     char16_t mCharacter = 0;
     bool mExtended = false;
     ryncore::UTF16String mCommandName; // widened once, as the registry files names
+    std::size_t mCommandHash = 0; // the registry's hash of mCommandName
     ryncore::UTF8String mContext;
     bool mHold = false;
     // Whether a "key" text of this entry was a number: without one, a "key" element names

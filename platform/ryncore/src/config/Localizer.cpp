@@ -61,15 +61,20 @@ UTF16String Localizer::DefaultText(const char* inKey)
 
 UTF16String Localizer::DefaultText(std::string_view inKey)
 {
+    UTF16String text;
+    AppendDefaultText(inKey, text);
+    return text;
+}
+
+void Localizer::AppendDefaultText(std::string_view inKey, UTF16String& ioText)
+{
     // A key in one pair of parentheses, as layouts store their texts, is the key inside.
     const std::size_t length = inKey.size();
     const bool wrapped = length >= 2 && inKey[0] == '(' && inKey[length - 1] == ')';
     const char* end = inKey.data() + length - (wrapped ? 1 : 0);
     const char* equals = std::find(inKey.data() + (wrapped ? 1 : 0), end, '=');
-    UTF16String text;
     if (equals != end)
-        utility::AppendUTF8to16(std::string_view(equals + 1, static_cast<std::size_t>(end - equals - 1)), text);
-    return text;
+        utility::AppendUTF8to16(std::string_view(equals + 1, static_cast<std::size_t>(end - equals - 1)), ioText);
 }
 
 UTF16String Localizer::DoLocalize(const char* inKey) const

@@ -28,6 +28,8 @@ public:
     static UTF16String DefaultText(const char* inKey);
     // The same for a key whose length is known.
     static UTF16String DefaultText(std::string_view inKey);
+    // Appends the key's default text to ioText.
+    static void AppendDefaultText(std::string_view inKey, UTF16String& ioText);
 
 private:
     virtual UTF16String DoLocalize(const char* inKey) const;
