@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -236,6 +237,12 @@ TEST_F(CommandRegistryTest, ALaterCommandWithTheSameIdWinsAndTheEarlierNameStill
     EXPECT_EQ(CommandRegistry::Get().CommandIDForName(u"Second"), 5);
 }
 
+// Short names, and every third one long, longer than what a name index slot holds.
+std::string NumberedName(int inNumber)
+{
+    return (inNumber % 3 == 0 ? "Long.Command.Name.Of.Many.Parts." : "Name.") + std::to_string(inNumber);
+}
+
 // A long document, ids out of order, negative and repeated, names repeated across ids:
 // reading it leaves the table and the name index exactly as registering the same
 // commands one by one in document order does.
@@ -252,7 +259,7 @@ TEST_F(CommandRegistryTest, ReadingADocumentFilesAsRegisteringInDocumentOrder)
     {
         seed = seed * 1103515245u + 12345u;
         const auto id = static_cast<std::int32_t>((seed >> 8) % 401) - 200; // repeats and negatives
-        entries.push_back({id == 0 ? 1 : id, "Name." + std::to_string((seed >> 4) % 450)});
+        entries.push_back({id == 0 ? 1 : id, NumberedName(static_cast<int>((seed >> 4) % 450))});
     }
     std::string document = "<cmdreg>";
     for (const Entry& entry : entries)
@@ -265,17 +272,21 @@ TEST_F(CommandRegistryTest, ReadingADocumentFilesAsRegisteringInDocumentOrder)
     for (const Entry& entry : entries)
         registry.RegisterCommand(entry.id, UTF8to16(entry.name), UTF16String(), false);
     const std::vector<std::string> expected = Contents();
-    std::vector<std::int32_t> expectedIDs;
-    for (int name = 0; name < 452; ++name)
-        expectedIDs.push_back(registry.CommandIDForName(UTF8to16("Name." + std::to_string(name))));
+    // Each name yields the id of its last command.
+    std::map<std::string, std::int32_t> lastIDs;
+    for (const Entry& entry : entries)
+        lastIDs[entry.name] = entry.id;
 
     registry.LoadFromBuffer("<cmdreg/>");
     ASSERT_TRUE(Contents().empty());
     registry.LoadFromBuffer(document);
     EXPECT_EQ(Contents(), expected);
-    for (int name = 0; name < 452; ++name)
-        EXPECT_EQ(registry.CommandIDForName(UTF8to16("Name." + std::to_string(name))), expectedIDs[name]) << name;
-    EXPECT_EQ(expectedIDs[451], 0);
+    for (int number = 0; number < 452; ++number)
+    {
+        const std::string name = NumberedName(number);
+        const auto found = lastIDs.find(name);
+        EXPECT_EQ(registry.CommandIDForName(UTF8to16(name)), found == lastIDs.end() ? 0 : found->second) << name;
+    }
 }
 
 TEST_F(CommandRegistryTest, EveryLoadReplacesTheRegistrationsMadeBefore)
