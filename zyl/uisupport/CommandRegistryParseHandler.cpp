@@ -4,7 +4,9 @@
 
 #include "ryncore/config/Localizer.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -27,27 +29,35 @@ enum Element : std::int32_t
     kRepeatable = 6
 };
 
-// The element names of the format, compared exactly. Constants, so they exist before any
-// parse and need no tearing down.
-struct Tag
+// Whether the name is exactly that element name. The length is a constant, so the compiler
+// compares the bytes in place rather than calling memcmp for each element.
+template <std::size_t N>
+bool Is(std::string_view inName, const char (&inElement)[N])
 {
-    std::string_view name;
-    Element element;
-};
+    return inName.size() == N - 1 && std::memcmp(inName.data(), inElement, N - 1) == 0;
+}
 
-constexpr Tag kTags[] = {{"cmd", kCmd}, {"name", kName}, {"displayname", kDisplayName}, {"id", kID},
-    {"description", kDescription}, {"repeatable", kRepeatable}};
-
-constexpr std::string_view kCmdTag = kTags[0].name;
-constexpr std::string_view kTrue = "true";
-
+// The element names of the format, compared exactly; told apart by length first.
 Element ElementFor(std::string_view inName)
 {
-    for (const Tag& tag : kTags)
-        if (tag.name == inName)
-            return tag.element;
-    return kNone;
+    switch (inName.size())
+    {
+    case 2:
+        return Is(inName, "id") ? kID : kNone;
+    case 3:
+        return Is(inName, "cmd") ? kCmd : kNone;
+    case 4:
+        return Is(inName, "name") ? kName : kNone;
+    case 10:
+        return Is(inName, "repeatable") ? kRepeatable : kNone;
+    case 11:
+        return Is(inName, "displayname") ? kDisplayName : Is(inName, "description") ? kDescription : kNone;
+    default:
+        return kNone;
+    }
 }
+
+constexpr std::string_view kTrue = "true";
 
 bool IsSpace(char inByte)
 {
@@ -109,7 +119,7 @@ void CommandRegistryParseHandler::StartElementUTF8(std::string_view inName, cons
 void CommandRegistryParseHandler::EndElementUTF8(std::string_view inName)
 {
     mCurrent = kNone;
-    if (inName == kCmdTag)
+    if (Is(inName, "cmd"))
         RegisterCollected();
 }
 
