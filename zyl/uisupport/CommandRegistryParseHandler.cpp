@@ -4,9 +4,7 @@
 
 #include "ryncore/config/Localizer.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -29,13 +27,7 @@ enum Element : std::int32_t
     kRepeatable = 6
 };
 
-// Whether the name is exactly that element name. The length is a constant, so the compiler
-// compares the bytes in place rather than calling memcmp for each element.
-template <std::size_t N>
-bool Is(std::string_view inName, const char (&inElement)[N])
-{
-    return inName.size() == N - 1 && std::memcmp(inName.data(), inElement, N - 1) == 0;
-}
+using ryncore::xml::IsName;
 
 // The element names of the format, compared exactly; told apart by length first.
 Element ElementFor(std::string_view inName)
@@ -43,15 +35,15 @@ Element ElementFor(std::string_view inName)
     switch (inName.size())
     {
     case 2:
-        return Is(inName, "id") ? kID : kNone;
+        return IsName(inName, "id") ? kID : kNone;
     case 3:
-        return Is(inName, "cmd") ? kCmd : kNone;
+        return IsName(inName, "cmd") ? kCmd : kNone;
     case 4:
-        return Is(inName, "name") ? kName : kNone;
+        return IsName(inName, "name") ? kName : kNone;
     case 10:
-        return Is(inName, "repeatable") ? kRepeatable : kNone;
+        return IsName(inName, "repeatable") ? kRepeatable : kNone;
     case 11:
-        return Is(inName, "displayname") ? kDisplayName : Is(inName, "description") ? kDescription : kNone;
+        return IsName(inName, "displayname") ? kDisplayName : IsName(inName, "description") ? kDescription : kNone;
     default:
         return kNone;
     }
@@ -119,7 +111,7 @@ void CommandRegistryParseHandler::StartElementUTF8(std::string_view inName, cons
 void CommandRegistryParseHandler::EndElementUTF8(std::string_view inName)
 {
     mCurrent = kNone;
-    if (Is(inName, "cmd"))
+    if (IsName(inName, "cmd"))
         RegisterCollected();
 }
 

@@ -40,6 +40,8 @@ enum Element
 
 constexpr std::uint16_t kNoControlCode = 0xFFFF;
 
+using ryncore::xml::IsName;
+
 // Every element of a key map passes here twice: the first byte picks the few names to
 // compare.
 Element ElementFor(std::string_view inName)
@@ -49,25 +51,25 @@ Element ElementFor(std::string_view inName)
     switch (inName[0])
     {
     case 'k':
-        return inName == "key" ? kKey : inName == "keycmd" ? kKeyCmd : kOther;
+        return IsName(inName, "key") ? kKey : IsName(inName, "keycmd") ? kKeyCmd : kOther;
     case 'c':
-        if (inName == "cmd")
+        if (IsName(inName, "cmd"))
             return kCmd;
-        if (inName == "cmdkey")
+        if (IsName(inName, "cmdkey"))
             return kCmdKey;
-        return inName == "ctx" ? kCtx : inName == "cnt" ? kCnt : kOther;
+        return IsName(inName, "ctx") ? kCtx : IsName(inName, "cnt") ? kCnt : kOther;
     case 'u':
-        return inName == "uchar" ? kUChar : kOther;
+        return IsName(inName, "uchar") ? kUChar : kOther;
     case 'm':
-        return inName == "mod" ? kMod : inName == "macctrlkey" ? kMacCtrlKey : kOther;
+        return IsName(inName, "mod") ? kMod : IsName(inName, "macctrlkey") ? kMacCtrlKey : kOther;
     case 's':
-        return inName == "shift" ? kShift : kOther;
+        return IsName(inName, "shift") ? kShift : kOther;
     case 'a':
-        return inName == "alt" ? kAlt : kOther;
+        return IsName(inName, "alt") ? kAlt : kOther;
     case 'h':
-        return inName == "hold" ? kHold : kOther;
+        return IsName(inName, "hold") ? kHold : kOther;
     case 'e':
-        return inName == "ext" ? kExt : kOther;
+        return IsName(inName, "ext") ? kExt : kOther;
     default:
         return kOther;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,15 @@ enum XMLErrorKind : std::int32_t
     kRefusedXML = 2,      // holds a document type declaration
     kUnreadableXMLFile = 3
 };
+
+// Whether a name the parser handed over is exactly inExpected. The expected name's length
+// is a constant, so the bytes are compared in place, not by a call, as readers do for
+// every element.
+template <std::size_t N>
+bool IsName(std::string_view inName, const char (&inExpected)[N]) noexcept
+{
+    return inName.size() == N - 1 && std::memcmp(inName.data(), inExpected, N - 1) == 0;
+}
 
 // An element's attributes during the StartElementUTF8 call that hands them over: names
 // and values as UTF-8 views into the parser's buffers, references replaced, valid only
