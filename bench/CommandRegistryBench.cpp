@@ -23,38 +23,37 @@ const std::string& CommandsInput()
 
 const bool sInputReported = benchsupport::ReportInput("commands");
 
-void BM_LoadRegistryFromBuffer(benchmark::State& state)
+// Reads the registry once per iteration; with inEmptyFirst the previous registry is
+// emptied first, outside the timing, as at start-up.
+void LoadRegistry(benchmark::State& ioState, bool inEmptyFirst)
 {
     const std::string& input = CommandsInput();
     CommandRegistry& registry = CommandRegistry::Get();
-    for (auto _ : state)
+    for (auto _ : ioState)
     {
+        if (inEmptyFirst)
+        {
+            ioState.PauseTiming();
+            registry.LoadFromBuffer(std::string());
+            ioState.ResumeTiming();
+        }
         registry.LoadFromBuffer(input);
         benchmark::DoNotOptimize(registry.RegistryBegin());
     }
     if (std::distance(registry.RegistryBegin(), registry.RegistryEnd()) != 10000)
-        state.SkipWithError("the registry did not read every command");
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+        ioState.SkipWithError("the registry did not read every command");
+    ioState.SetBytesProcessed(static_cast<std::int64_t>(ioState.iterations() * input.size()));
+}
+
+void BM_LoadRegistryFromBuffer(benchmark::State& state)
+{
+    LoadRegistry(state, false);
 }
 BENCHMARK(BM_LoadRegistryFromBuffer)->Unit(benchmark::kMillisecond);
 
-// The same read into an empty registry, as at start-up: the previous registry's teardown
-// is left out of the timing.
 void BM_LoadRegistryIntoEmpty(benchmark::State& state)
 {
-    const std::string& input = CommandsInput();
-    CommandRegistry& registry = CommandRegistry::Get();
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        registry.LoadFromBuffer(std::string());
-        state.ResumeTiming();
-        registry.LoadFromBuffer(input);
-        benchmark::DoNotOptimize(registry.RegistryBegin());
-    }
-    if (std::distance(registry.RegistryBegin(), registry.RegistryEnd()) != 10000)
-        state.SkipWithError("the registry did not read every command");
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+    LoadRegistry(state, true);
 }
 BENCHMARK(BM_LoadRegistryIntoEmpty)->Unit(benchmark::kMillisecond);
 

@@ -39,19 +39,29 @@ std::int64_t AllBytes()
     return bytes;
 }
 
+// The three readers, each over its generated document.
+void ReadAllThree()
+{
+    CommandRegistry::Get().LoadFromBuffer(benchsupport::GeneratedInput("commands"));
+    KeyCommandManager::Get().LoadKeyMappingsFromBuffer(benchsupport::GeneratedInput("keymap"));
+    PropList list;
+    ryncore::proplist::utils::ReadPropListFromBuffer(benchsupport::GeneratedInput("plist"), list);
+    benchmark::DoNotOptimize(list);
+}
+
+// expat's raw parse of the three documents; false when it refuses one.
+bool ExpatParseAllThree()
+{
+    for (const char* name : {"commands", "keymap", "plist"})
+        if (!benchsupport::ExpatParse(benchsupport::GeneratedInput(name)))
+            return false;
+    return true;
+}
+
 void BM_ReadAllThree(benchmark::State& state)
 {
-    const std::string& commands = benchsupport::GeneratedInput("commands");
-    const std::string& keymap = benchsupport::GeneratedInput("keymap");
-    const std::string& plist = benchsupport::GeneratedInput("plist");
     for (auto _ : state)
-    {
-        CommandRegistry::Get().LoadFromBuffer(commands);
-        KeyCommandManager::Get().LoadKeyMappingsFromBuffer(keymap);
-        PropList list;
-        ryncore::proplist::utils::ReadPropListFromBuffer(plist, list);
-        benchmark::DoNotOptimize(list);
-    }
+        ReadAllThree();
     state.SetBytesProcessed(state.iterations() * AllBytes());
 }
 BENCHMARK(BM_ReadAllThree)->Unit(benchmark::kMillisecond);
@@ -59,9 +69,8 @@ BENCHMARK(BM_ReadAllThree)->Unit(benchmark::kMillisecond);
 void BM_ExpatRawParseAllThree(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const char* name : {"commands", "keymap", "plist"})
-            if (!benchsupport::ExpatParse(benchsupport::GeneratedInput(name)))
-                state.SkipWithError("expat refused the input");
+        if (!ExpatParseAllThree())
+            state.SkipWithError("expat refused the input");
     state.SetBytesProcessed(state.iterations() * AllBytes());
 }
 BENCHMARK(BM_ExpatRawParseAllThree)->Unit(benchmark::kMillisecond);
@@ -70,22 +79,7 @@ BENCHMARK(BM_ExpatRawParseAllThree)->Unit(benchmark::kMillisecond);
 // their time ratios.
 void BM_ReadAllThreeOverRawParse(benchmark::State& state)
 {
-    const std::string& commands = benchsupport::GeneratedInput("commands");
-    const std::string& keymap = benchsupport::GeneratedInput("keymap");
-    const std::string& plist = benchsupport::GeneratedInput("plist");
-    benchsupport::ReadOverRaw(
-        state, [] {},
-        [&] {
-            CommandRegistry::Get().LoadFromBuffer(commands);
-            KeyCommandManager::Get().LoadKeyMappingsFromBuffer(keymap);
-            PropList list;
-            ryncore::proplist::utils::ReadPropListFromBuffer(plist, list);
-            benchmark::DoNotOptimize(list);
-        },
-        [&] {
-            return benchsupport::ExpatParse(commands) && benchsupport::ExpatParse(keymap)
-                && benchsupport::ExpatParse(plist);
-        });
+    benchsupport::ReadOverRaw(state, [] {}, &ReadAllThree, &ExpatParseAllThree);
 }
 BENCHMARK(BM_ReadAllThreeOverRawParse)->Unit(benchmark::kMillisecond);
 

@@ -51,32 +51,32 @@ void CommandRegistry::FileCommand(RegisteredCommand&& inCommand, std::u16string_
 
 void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands)
 {
+    // Each command's name hash, and its filing order: ids sort as signed numbers, and
+    // commands of one id in document order, so that the later replaces the earlier.
     const std::size_t count = ioCommands.size();
-    ReserveNames(mNameCount + count);
-    // Names go in document order, so that the last command of a name gives its id. Their
-    // slots lie scattered over the index: each is fetched a few names ahead.
     std::vector<std::size_t> hashes;
     hashes.reserve(count);
-    for (const RegisteredCommand& command : ioCommands)
-        hashes.push_back(HashName(command.NameView()));
-    constexpr std::size_t kAhead = 8;
-    const std::size_t mask = mNameSlots.size() - 1;
-    for (std::size_t at = 0; at < count; ++at)
-    {
-        if (at + kAhead < count)
-            __builtin_prefetch(&mNameSlots[hashes[at + kAhead] & mask]);
-        IndexName(ioCommands[at].NameView(), hashes[at], ioCommands[at].GetCommandID());
-    }
-
-    // Filing in id order, each behind the last, spares a search of the table per command.
-    // Ids sort as signed numbers, and a later command of an id replaces an earlier one.
     std::vector<std::uint64_t> order;
     order.reserve(count);
     for (std::size_t at = 0; at < count; ++at)
     {
+        hashes.push_back(HashName(ioCommands[at].NameView()));
         const auto id = static_cast<std::uint32_t>(ioCommands[at].GetCommandID()) ^ 0x80000000u;
         order.push_back(std::uint64_t{id} << 32 | at);
     }
+
+    // Names go in document order, so that the last command of a name gives its id. Their
+    // slots lie scattered over the index: each is fetched a few names ahead.
+    ReserveNames(mNameCount + count);
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t at = 0; at < count; ++at)
+    {
+        if (at + kAhead < count)
+            PrefetchName(hashes[at + kAhead]);
+        IndexName(ioCommands[at].NameView(), hashes[at], ioCommands[at].GetCommandID());
+    }
+
+    // Filing in id order, each behind the last, spares a search of the table per command.
     std::sort(order.begin(), order.end());
     for (const std::uint64_t entry : order)
     {

@@ -147,14 +147,6 @@ UTF8String Quoted(std::string_view inText)
     return "'" + utility::UTF16to8(shown) + (cut ? "...'" : "'");
 }
 
-// Whether the name has exactly the spelling; a name of that length is compared in a few
-// word loads.
-template <std::size_t N>
-bool Spelled(std::string_view inName, const char (&inSpelling)[N])
-{
-    return std::memcmp(inName.data(), inSpelling, N - 1) == 0;
-}
-
 // Whether the null-terminated text is the spelling, read no further than its terminator.
 template <std::size_t N>
 bool Spelled(const char* inText, const char (&inSpelling)[N])
@@ -179,27 +171,27 @@ PropListReader::Element PropListReader::Classify(std::string_view inName)
     {
         case 3:
             if (inName[0] == 'k')
-                return Spelled(inName, "key") ? Element::Key : Element::None;
-            return Spelled(inName, "int") ? Element::Int : Element::None;
-        case 4: return Spelled(inName, "true") ? Element::True : Element::None;
+                return xml::IsName(inName, "key") ? Element::Key : Element::None;
+            return xml::IsName(inName, "int") ? Element::Int : Element::None;
+        case 4: return xml::IsName(inName, "true") ? Element::True : Element::None;
         case 5:
             switch (inName[0])
             {
                 case 'f':
                     if (inName[1] == 'l')
-                        return Spelled(inName, "float") ? Element::Float : Element::None;
-                    return Spelled(inName, "false") ? Element::False : Element::None;
-                case 'a': return Spelled(inName, "array") ? Element::Array : Element::None;
+                        return xml::IsName(inName, "float") ? Element::Float : Element::None;
+                    return xml::IsName(inName, "false") ? Element::False : Element::None;
+                case 'a': return xml::IsName(inName, "array") ? Element::Array : Element::None;
                 default: return Element::None;
             }
-        case 6: return Spelled(inName, "string") ? Element::String : Element::None;
-        case 7: return Spelled(inName, "ustring") ? Element::UString : Element::None;
-        case 8: return Spelled(inName, "prop.map") ? Element::Map : Element::None;
+        case 6: return xml::IsName(inName, "string") ? Element::String : Element::None;
+        case 7: return xml::IsName(inName, "ustring") ? Element::UString : Element::None;
+        case 8: return xml::IsName(inName, "prop.map") ? Element::Map : Element::None;
         case 9:
             if (inName[5] == 'p')
-                return Spelled(inName, "prop.pair") ? Element::Pair : Element::None;
-            return Spelled(inName, "prop.list") ? Element::List : Element::None;
-        case 10: return Spelled(inName, "array.type") ? Element::ArrayType : Element::None;
+                return xml::IsName(inName, "prop.pair") ? Element::Pair : Element::None;
+            return xml::IsName(inName, "prop.list") ? Element::List : Element::None;
+        case 10: return xml::IsName(inName, "array.type") ? Element::ArrayType : Element::None;
         default: return Element::None;
     }
 }
