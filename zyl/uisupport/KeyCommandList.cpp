@@ -31,6 +31,21 @@ void LinkLast(Chain& ioChain, Node* inNode, Link Node::*inLink)
     ioChain.mLast = inNode;
 }
 
+// Takes the node out of a chain that holds it.
+template <class Chain, class Node, class Link>
+void UnlinkFrom(Chain& ioChain, Node* inNode, Link Node::*inLink)
+{
+    const Link& link = inNode->*inLink;
+    if (link.mPrevious != nullptr)
+        (link.mPrevious->*inLink).mNext = link.mNext;
+    else
+        ioChain.mFirst = link.mNext;
+    if (link.mNext != nullptr)
+        (link.mNext->*inLink).mPrevious = link.mPrevious;
+    else
+        ioChain.mLast = link.mPrevious;
+}
+
 // Takes the node out of the chain of inKey, and the chain out of the index once it is
 // empty.
 template <class Index, class Key, class Node, class Link>
@@ -41,18 +56,9 @@ void Unlink(Index& ioIndex, const Key& inKey, Node* inNode, Link Node::*inLink)
         return;
     const Link& link = inNode->*inLink;
     if (link.mPrevious == nullptr && link.mNext == nullptr)
-    {
         ioIndex.Erase(inKey);
-        return;
-    }
-    if (link.mPrevious != nullptr)
-        (link.mPrevious->*inLink).mNext = link.mNext;
     else
-        chain->mFirst = link.mNext;
-    if (link.mNext != nullptr)
-        (link.mNext->*inLink).mPrevious = link.mPrevious;
-    else
-        chain->mLast = link.mPrevious;
+        UnlinkFrom(*chain, inNode, inLink);
 }
 
 } // namespace
@@ -73,13 +79,9 @@ void KeyCommandList::Append(std::int32_t inCommandID, KeyboardCode inCode, Modif
     Slot* const slot = TakeSlot();
     Chain& keyChain = mByKey.Add(KeyOf(inCode, inModifiers, inAction, inRepeat));
     Chain& commandChain = mByCommand.Add(inCommandID);
-    Node* const node = new (&slot->mNode)
-        Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), mTail, nullptr, {}, {}};
-    if (mTail != nullptr)
-        mTail->mNext = node;
-    else
-        mHead = node;
-    mTail = node;
+    Node* const node =
+        new (&slot->mNode) Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), {}, {}, {}};
+    LinkLast(mList, node, &Node::mInList);
     LinkLast(keyChain, node, &Node::mSameKey);
     LinkLast(commandChain, node, &Node::mSameCommand);
 }
@@ -118,14 +120,13 @@ void KeyCommandList::Clear()
 {
     mByKey.Clear();
     mByCommand.Clear();
-    for (Node* node = mHead; node != nullptr;)
+    for (Node* node = mList.mFirst; node != nullptr;)
     {
-        Node* const next = node->mNext;
+        Node* const next = node->mInList.mNext;
         node->~Node();
         node = next;
     }
-    mHead = nullptr;
-    mTail = nullptr;
+    mList = Chain();
     mBlocks.clear();
     mUsedInLastBlock = 0;
     mFreeSlots = nullptr;
@@ -189,14 +190,7 @@ void KeyCommandList::Erase(Node* inNode)
 {
     Unlink(mByKey, KeyOf(inNode->mCommand), inNode, &Node::mSameKey);
     Unlink(mByCommand, inNode->mCommand.GetCommandID(), inNode, &Node::mSameCommand);
-    if (inNode->mPrevious != nullptr)
-        inNode->mPrevious->mNext = inNode->mNext;
-    else
-        mHead = inNode->mNext;
-    if (inNode->mNext != nullptr)
-        inNode->mNext->mPrevious = inNode->mPrevious;
-    else
-        mTail = inNode->mPrevious;
+    UnlinkFrom(mList, inNode, &Node::mInList);
     inNode->~Node();
     GiveBack(reinterpret_cast<Slot*>(inNode));
 }

@@ -37,7 +37,7 @@ public:
         pointer operator->() const { return &mNode->mCommand; }
         Iterator& operator++()
         {
-            mNode = mNode->mNext;
+            mNode = mNode->mInList.mNext;
             return *this;
         }
         bool operator==(const Iterator& inOther) const { return mNode == inOther.mNode; }
@@ -54,7 +54,7 @@ public:
     KeyCommandList& operator=(const KeyCommandList&) = delete;
 
     // The key commands, in list order.
-    Iterator begin() const { return Iterator(mHead); }
+    Iterator begin() const { return Iterator(mList.mFirst); }
     Iterator end() const { return Iterator(); }
 
     // Appends a new key command; an earlier one with the same key stays in front of it.
@@ -114,12 +114,11 @@ private:
     struct Node
     {
         KeyCommand mCommand;
-        Node* mPrevious;
-        Node* mNext;
+        Link mInList;
         Link mSameKey;
         Link mSameCommand;
     };
-    // The first and last key command of one key or one command.
+    // The first and last key command of the list, of one key or of one command.
     struct Chain
     {
         Node* mFirst = nullptr;
@@ -149,8 +148,7 @@ private:
     Slot* TakeSlot();
     void GiveBack(Slot* inSlot) noexcept;
 
-    Node* mHead = nullptr;
-    Node* mTail = nullptr;
+    Chain mList;
     struct MatchKeyHash
     {
         std::size_t operator()(const MatchKey& inKey) const { return inKey.mHash; }
