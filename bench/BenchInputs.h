@@ -104,11 +104,18 @@ inline void AppendEscaped(std::string& ioOut, std::uint32_t inCode)
     }
 }
 
-inline void AppendElement(std::string& ioOut, const char* inName, const std::string& inText, int inIndent = 0)
+// An element whose start tag (inStart: its name and any attributes) differs from its end.
+inline void AppendElementWith(
+    std::string& ioOut, const char* inStart, const char* inName, const std::string& inText, int inIndent)
 {
     ioOut.append(static_cast<std::size_t>(inIndent), '\t');
-    ((((ioOut += '<') += inName) += '>') += inText) += "</";
+    ((((ioOut += '<') += inStart) += '>') += inText) += "</";
     ((ioOut += inName) += '>') += kLineEnd;
+}
+
+inline void AppendElement(std::string& ioOut, const char* inName, const std::string& inText, int inIndent = 0)
+{
+    AppendElementWith(ioOut, inName, inName, inText, inIndent);
 }
 
 inline void AppendLine(std::string& ioOut, const char* inText, int inIndent = 0)
@@ -287,14 +294,6 @@ public:
     }
 
 private:
-    static void AppendElementWith(std::string& ioOut, const char* inStart, const char* inName,
-        const std::string& inText, int inIndent)
-    {
-        ioOut.append(static_cast<std::size_t>(inIndent), '\t');
-        ((((ioOut += '<') += inStart) += '>') += inText) += "</";
-        ((ioOut += inName) += '>') += kLineEnd;
-    }
-
     void AppendArray(std::string& ioOut, int inIndent)
     {
         struct ItemType

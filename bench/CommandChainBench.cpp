@@ -11,6 +11,7 @@
 #include "zyl/uisupport/CommandHandlerBase.h"
 
 #include "AllocationCounter.h"
+#include "KeepVirtualCalls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,14 +136,8 @@ public:
     std::vector<BareLink*> mAttachments;
 };
 
-// Out of line, as the framework's walk is, and with every link a real virtual call: the
-// compiler sees all classes of this file and would otherwise call the nodes directly.
-#if defined(__GNUC__) && !defined(__clang__)
-#define BARE_CHAIN_VIRTUAL_CALLS __attribute__((optimize("no-devirtualize", "no-devirtualize-speculatively")))
-#else
-#define BARE_CHAIN_VIRTUAL_CALLS
-#endif
-[[gnu::noinline]] BARE_CHAIN_VIRTUAL_CALLS bool CallBareChain(BareNode* inFirst, std::int32_t inCommand)
+// Out of line, as the framework's walk is, and with every link a real virtual call.
+[[gnu::noinline]] BENCH_KEEP_VIRTUAL_CALLS bool CallBareChain(BareNode* inFirst, std::int32_t inCommand)
 {
     for (BareNode* node = inFirst; node != nullptr; node = node->mParent)
     {

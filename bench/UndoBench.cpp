@@ -10,6 +10,7 @@
 #include "zyl/undo/MultiUndoer.h"
 
 #include "AllocationCounter.h"
+#include "KeepVirtualCalls.h"
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -51,13 +52,7 @@ public:
     virtual void Undo() { benchmark::DoNotOptimize(--gEffect); }
 };
 
-// Each deed's undo and redo stay real virtual calls: the compiler sees every class of this
-// file and would otherwise call them directly.
-#if defined(__GNUC__) && !defined(__clang__)
-#define MINIMAL_STACK_VIRTUAL_CALLS __attribute__((optimize("no-devirtualize", "no-devirtualize-speculatively")))
-#else
-#define MINIMAL_STACK_VIRTUAL_CALLS
-#endif
+// Each deed's undo and redo stay real virtual calls.
 
 class MinimalStack
 {
@@ -65,7 +60,7 @@ public:
     // Keeps at most inLevels - 1 deeds, as the undoer does.
     explicit MinimalStack(std::int32_t inLevels) : mKeep(static_cast<std::size_t>(inLevels - 1)) {}
 
-    MINIMAL_STACK_VIRTUAL_CALLS void PostDeed(std::unique_ptr<MinimalDeed> inDeed)
+    BENCH_KEEP_VIRTUAL_CALLS void PostDeed(std::unique_ptr<MinimalDeed> inDeed)
     {
         inDeed->Redo();
         mDeeds.erase(mDeeds.begin() + static_cast<std::ptrdiff_t>(mDone), mDeeds.end());
@@ -74,12 +69,12 @@ public:
             mDeeds.erase(mDeeds.begin());
         mDone = mDeeds.size();
     }
-    MINIMAL_STACK_VIRTUAL_CALLS void Undo()
+    BENCH_KEEP_VIRTUAL_CALLS void Undo()
     {
         if (mDone > 0)
             mDeeds[--mDone]->Undo();
     }
-    MINIMAL_STACK_VIRTUAL_CALLS void Redo()
+    BENCH_KEEP_VIRTUAL_CALLS void Redo()
     {
         if (mDone < mDeeds.size())
             mDeeds[mDone++]->Redo();

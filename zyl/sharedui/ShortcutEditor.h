@@ -119,10 +119,11 @@ public:
     // current set's file, unless the default set is current. A failed write, or a set name
     // that cannot name a file (given at construction), throws ryncore::Error.
     void Finish(bool inOK);
+    // Puts back the table kept at construction, for a caller that is failing: an error in
+    // doing so is swallowed, so that the caller's own error is the one reported.
+    void RestoreTable() const;
 
 private:
-    // Puts back the table kept at construction.
-    void RestoreTable() const;
     // Lists the sets, loads the current one and finds its index.
     void LoadShortcutSets();
     void LoadCurrentSet();

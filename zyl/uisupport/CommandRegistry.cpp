@@ -88,33 +88,32 @@ void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands)
 
 void CommandRegistry::IndexName(std::u16string_view inName, std::size_t inHash, std::int32_t inCommandID)
 {
-    const std::size_t mask = mNameSlots.size() - 1;
-    for (std::size_t at = inHash & mask;; at = (at + 1) & mask)
+    NameSlot& slot = mNameSlots[SlotOf(inName, inHash)];
+    if (!slot.Used())
     {
-        NameSlot& slot = mNameSlots[at];
-        if (!slot.Used())
+        slot.hash = inHash;
+        slot.length = static_cast<std::uint32_t>(inName.size());
+        if (inName.size() <= NameSlot::kInlineUnits)
         {
-            slot.hash = inHash;
-            slot.commandID = inCommandID;
-            slot.length = static_cast<std::uint32_t>(inName.size());
-            if (inName.size() <= NameSlot::kInlineUnits)
-            {
-                std::copy(inName.begin(), inName.end(), slot.name.units);
-            }
-            else
-            {
-                slot.name.offset = mNameText.size();
-                mNameText.append(inName);
-            }
-            ++mNameCount;
-            return;
+            std::copy(inName.begin(), inName.end(), slot.name.units);
         }
-        if (Holds(slot, inHash, inName))
+        else
         {
-            slot.commandID = inCommandID;
-            return;
+            slot.name.offset = mNameText.size();
+            mNameText.append(inName);
         }
+        ++mNameCount;
     }
+    slot.commandID = inCommandID;
+}
+
+std::size_t CommandRegistry::SlotOf(std::u16string_view inName, std::size_t inHash) const
+{
+    const std::size_t mask = mNameSlots.size() - 1;
+    std::size_t at = inHash & mask;
+    while (mNameSlots[at].Used() && !Holds(mNameSlots[at], inHash, inName))
+        at = (at + 1) & mask;
+    return at;
 }
 
 bool CommandRegistry::Holds(const NameSlot& inSlot, std::size_t inHash, std::u16string_view inName) const
@@ -181,14 +180,8 @@ std::int32_t CommandRegistry::IDForName(std::u16string_view inName, std::size_t 
 {
     if (mNameCount == 0)
         return 0;
-    const std::size_t mask = mNameSlots.size() - 1;
-    for (std::size_t at = inHash & mask; mNameSlots[at].Used(); at = (at + 1) & mask)
-    {
-        const NameSlot& slot = mNameSlots[at];
-        if (Holds(slot, inHash, inName))
-            return slot.commandID;
-    }
-    return 0;
+    const NameSlot& slot = mNameSlots[SlotOf(inName, inHash)];
+    return slot.Used() ? slot.commandID : 0;
 }
 
 CommandRegistry::ConstIterator CommandRegistry::FindCommandByID(std::int32_t inCommandID) const

@@ -111,6 +111,8 @@ private:
     };
 
     bool Holds(const NameSlot& inSlot, std::size_t inHash, std::u16string_view inName) const;
+    // The slot that holds the name, else the free slot where it would go.
+    std::size_t SlotOf(std::u16string_view inName, std::size_t inHash) const;
 
     CommandTable mCommands;
     std::vector<NameSlot> mNameSlots; // a power of two of them, at most three quarters used

@@ -1,7 +1,6 @@
 #include "zyl/workspaceutils/WorkspacesCmdAttachment.h"
 
 #include "zyl/uisupport/Alert.h"
-#include "zyl/utility/ParamString.h"
 
 #include "ryncore/config/Localizer.h"
 #include "ryncore/proplist/PropListXML.h"
@@ -46,14 +45,6 @@ bool IsBlank(const UTF16String& inName)
 {
     return std::all_of(inName.begin(), inName.end(),
         [](char16_t inChar) { return inChar <= u' ' || inChar == u'\u00A0' || inChar == u'\u3000'; });
-}
-
-// The localised text with its "^1" and "^2" filled in by names, which may hold marks.
-UTF16String Localized(const char* inKey, const UTF16String* inArg1, const UTF16String* inArg2 = nullptr)
-{
-    UTF16String text = LocalizeString(inKey);
-    utility::ParamStringOnePass(text, inArg1, inArg2);
-    return text;
 }
 
 } // namespace
@@ -143,7 +134,7 @@ void WorkspacesCmdAttachment::NewWorkspace()
         return;
     }
     const bool replace = rynui::dialogs::SimpleConfirmationBox(mWorkspace->GetDrawSupplier(),
-        LocalizeString(kReplaceTitle), Localized(kReplacePrompt, &name, &name), DialogParent());
+        LocalizeString(kReplaceTitle), LocalizeString(kReplacePrompt, name, name), DialogParent());
     if (!replace)
         return;
     mManager->DeleteUserWorkspace(name);
@@ -156,7 +147,7 @@ void WorkspacesCmdAttachment::ResetWorkspace()
         return;
     const UTF16String name = mManager->GetCurrentWorkspace();
     const bool reset = rynui::dialogs::SimpleConfirmationBox(mWorkspace->GetDrawSupplier(),
-        LocalizeString(kResetTitle), Localized(kResetText, &name), DialogParent(),
+        LocalizeString(kResetTitle), LocalizeString(kResetText, name), DialogParent(),
         LocalizeString(kResetConfirm), LocalizeString(kResetCancel));
     if (reset)
         mManager->RevertWorkspace(name);

@@ -1,6 +1,5 @@
 #include "ShellPlaces.h"
 
-#include "zyl/utility/ParamString.h"
 #include "zyl/utility/WideString.h"
 
 #include "ryncore/config/Localizer.h"
@@ -37,10 +36,8 @@ ryncore::UTF16String VolumeLabel(const ryncore::filesupport::Dir& inVolume)
     ryncore::UTF16String volumeName(name);
     if (volumeName.empty())
         volumeName = ryncore::config::LocalizeString("$$$/zyl/sharedui/UIShellView/LocalDisk=Local Disk");
-    // A mark inside the name never takes the root path.
-    ryncore::UTF16String label = ryncore::config::LocalizeString("$$$/zyl/sharedui/UIShellView/LocalDriveFmt=^1 (^2)");
-    utility::ParamStringOnePass(label, &volumeName, &root);
-    return label;
+    // The marks are filled in one pass, so a mark inside the name never takes the root path.
+    return ryncore::config::LocalizeString("$$$/zyl/sharedui/UIShellView/LocalDriveFmt=^1 (^2)", volumeName, root);
 }
 
 } // namespace zyl::sharedui::shellplaces

@@ -109,14 +109,7 @@ ShortcutDialog::ShortcutDialog(const ryncore::UTF16String& inCurrentSetName, con
     }
     catch (...)
     {
-        // The table goes back as it was; the first error is the one to report.
-        try
-        {
-            mEditor->Finish(false);
-        }
-        catch (...)
-        {
-        }
+        mEditor->RestoreTable();
         throw;
     }
 }

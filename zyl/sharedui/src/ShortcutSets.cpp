@@ -51,11 +51,17 @@ bool IsDeviceName(const UTF16String& inName)
             || std::u16string_view(u"\u00B9\u00B2\u00B3").find(stem[3]) != std::u16string_view::npos);
 }
 
+// The sets' folder in the preferences, which may not exist yet.
+Dir SetsFolder()
+{
+    return Dir(Dir::PrefDir(), kFolderName);
+}
+
 } // namespace
 
 Dir ShortcutSets::GetFolder()
 {
-    const Dir folder(Dir::PrefDir(), kFolderName);
+    const Dir folder = SetsFolder();
     if (!folder.Exists())
         folder.Create();
     return folder;
@@ -63,7 +69,7 @@ Dir ShortcutSets::GetFolder()
 
 std::vector<ShortcutSets::Entry> ShortcutSets::List()
 {
-    const Dir folder(Dir::PrefDir(), kFolderName);
+    const Dir folder = SetsFolder();
     std::vector<Entry> sets;
     try
     {
@@ -104,7 +110,7 @@ File ShortcutSets::GetFile(const UTF16String& inName)
 // Asks without making the folder, which may not be possible.
 bool ShortcutSets::Exists(const UTF16String& inName)
 {
-    return IsValidName(inName) && File(Dir(Dir::PrefDir(), kFolderName), inName + kExtension).Exists();
+    return IsValidName(inName) && File(SetsFolder(), inName + kExtension).Exists();
 }
 
 void ShortcutSets::Save(const UTF16String& inName)

@@ -56,13 +56,9 @@ UTF16String Localizer::Localize(const char* inKey) const
 
 UTF16String Localizer::DefaultText(const char* inKey)
 {
-    return inKey == nullptr ? UTF16String() : DefaultText(std::string_view(inKey));
-}
-
-UTF16String Localizer::DefaultText(std::string_view inKey)
-{
     UTF16String text;
-    AppendDefaultText(inKey, text);
+    if (inKey != nullptr)
+        AppendDefaultText(inKey, text);
     return text;
 }
 

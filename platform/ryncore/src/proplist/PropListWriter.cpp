@@ -96,7 +96,9 @@ void PropListWriter::WriteList(const PropList& inList, int inDepth, const UTF8St
     Line(inDepth, "<prop.list>");
     for (const auto& entry : detail::PropListAccess::Entries(inList))
     {
-        const UTF8String path = inPath.empty() ? entry.key : inPath + "/" + entry.key;
+        // Only a write that leaves entries out names them by their paths.
+        const UTF8String path =
+            mLeftOut == nullptr ? UTF8String() : inPath.empty() ? entry.key : inPath + "/" + entry.key;
         if (!utils::CanWriteText(entry.key) || !CanWriteScalar(entry.value))
         {
             Unwritable(entry.key, path);

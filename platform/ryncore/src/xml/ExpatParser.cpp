@@ -57,13 +57,13 @@ public:
         XML_SetStartDoctypeDeclHandler(mParser.get(), &OnDoctype);
     }
 
-    // Hands the bytes to expat; the last piece has inFinal set. Throws what stopped it.
-    void Feed(const char* inBytes, std::size_t inSize, bool inFinal)
+    // Hands the whole document to expat. Throws what stopped it.
+    void Feed(const char* inBytes, std::size_t inSize)
     {
         do
         {
             const std::size_t piece = std::min(inSize, kChunkSize);
-            const bool last = inFinal && piece == inSize;
+            const bool last = piece == inSize;
             if (XML_Parse(mParser.get(), inBytes, static_cast<int>(piece), last) != XML_STATUS_OK)
                 ThrowFailure();
             inBytes += piece;
@@ -197,7 +197,7 @@ void ExpatParser::ParseBuffer(const UTF8String& inBuffer)
 {
     mHandler.ForgetGatheredText();
     Session session(mHandler, UTF16String());
-    session.Feed(inBuffer.data(), inBuffer.size(), true);
+    session.Feed(inBuffer.data(), inBuffer.size());
 }
 
 } // namespace ryncore::xml

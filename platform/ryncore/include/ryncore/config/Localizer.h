@@ -26,8 +26,6 @@ public:
     // The default text of a key, as the base class answers it. A key wrapped in one pair
     // of parentheses, as layouts store their texts, gives the text of the key inside.
     static UTF16String DefaultText(const char* inKey);
-    // The same for a key whose length is known.
-    static UTF16String DefaultText(std::string_view inKey);
     // Appends the key's default text to ioText.
     static void AppendDefaultText(std::string_view inKey, UTF16String& ioText);
 
