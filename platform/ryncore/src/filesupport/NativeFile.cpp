@@ -132,13 +132,10 @@ namespace filesupport::native {
 
 Handle CreateNew(const std::filesystem::path& inPath, std::string& outReason)
 {
-    if (SeamFails(testing::FileStep::kOpen))
-    {
-        Failed(outReason);
-        return kNoHandle;
-    }
-    const HANDLE file = CreateFileW(inPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = SeamFails(testing::FileStep::kOpen)
+        ? INVALID_HANDLE_VALUE
+        : CreateFileW(inPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+              nullptr);
     if (file == INVALID_HANDLE_VALUE)
     {
         Failed(outReason);
@@ -213,12 +210,8 @@ bool ProcessMayRun(std::uint32_t inProcessID)
 
 Handle CreateNew(const std::filesystem::path& inPath, std::string& outReason)
 {
-    if (SeamFails(testing::FileStep::kOpen))
-    {
-        Failed(outReason);
-        return kNoHandle;
-    }
-    const int file = open(inPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int file =
+        SeamFails(testing::FileStep::kOpen) ? -1 : open(inPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
     {
         Failed(outReason);

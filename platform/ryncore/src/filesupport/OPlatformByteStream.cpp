@@ -85,16 +85,17 @@ bool IsHex(C inChar)
     return IsDecimal(inChar) || (inChar >= 'a' && inChar <= 'f');
 }
 
-// Whether a name of the target's folder is a temporary file of the target, and whose.
-Leftover Classify(const fs::path::string_type& inName, const fs::path& inTarget, std::uint32_t& outProcess)
+// Whether a name of the target's folder is a temporary file of the target, and whose;
+// inPrefix is the target's file name followed by ".~".
+Leftover Classify(
+    const fs::path::string_type& inName, const fs::path::string_type& inPrefix, std::uint32_t& outProcess)
 {
     using Text = fs::path::string_type;
-    const Text prefix = inTarget.filename().native() + Native(".~");
     const Text suffix = Native(".tmp");
-    if (inName.size() <= prefix.size() + suffix.size() || inName.compare(0, prefix.size(), prefix) != 0
+    if (inName.size() <= inPrefix.size() + suffix.size() || inName.compare(0, inPrefix.size(), inPrefix) != 0
         || inName.compare(inName.size() - suffix.size(), suffix.size(), suffix) != 0)
         return Leftover::kNone;
-    Text middle = inName.substr(prefix.size(), inName.size() - prefix.size() - suffix.size());
+    Text middle = inName.substr(inPrefix.size(), inName.size() - inPrefix.size() - suffix.size());
     const bool named = middle.compare(0, 3, Native("ryn")) == 0;
     if (named)
         middle.erase(0, 3);
@@ -133,12 +134,15 @@ void RemoveLeftovers(const fs::path& inTarget)
     const fs::path folder = inTarget.has_parent_path() ? inTarget.parent_path() : fs::path(".");
     std::error_code error;
     std::vector<fs::path> stale;
+    const fs::path::string_type prefix = inTarget.filename().native() + Native(".~");
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
     {
         std::uint32_t process = 0;
-        const Leftover kind = Classify(entry->path().filename().native(), inTarget, process);
+        const Leftover kind = Classify(entry->path().filename().native(), prefix, process);
+        if (kind == Leftover::kNone)
+            continue;
         const fs::path path = inTarget.parent_path() / entry->path().filename();
-        if (kind != Leftover::kNone && !MayBeInUse(path, kind, process))
+        if (!MayBeInUse(path, kind, process))
             stale.push_back(path);
     }
     for (const fs::path& path : stale)
