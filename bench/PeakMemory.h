@@ -11,8 +11,6 @@
 
 namespace benchsupport {
 
-namespace detail {
-
 // A "VmRSS:"-style field of /proc/self/status in bytes; -1 when it cannot be read.
 inline std::int64_t StatusBytes(const std::string& inField)
 {
@@ -24,8 +22,6 @@ inline std::int64_t StatusBytes(const std::string& inField)
     return -1;
 }
 
-} // namespace detail
-
 // Started before the work: returns freed memory to the system, then marks the resident
 // set as the baseline.
 class PeakMemory
@@ -35,13 +31,13 @@ public:
     {
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
-        mBase = detail::StatusBytes("VmRSS:");
+        mBase = StatusBytes("VmRSS:");
     }
 
     // How far the resident set rose above the baseline since; -1 when unknown.
     std::int64_t PeakGrowth() const
     {
-        const std::int64_t peak = detail::StatusBytes("VmHWM:");
+        const std::int64_t peak = StatusBytes("VmHWM:");
         return peak < 0 || mBase < 0 ? -1 : peak - mBase;
     }
 

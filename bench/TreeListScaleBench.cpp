@@ -18,13 +18,13 @@
 #include "rynui/pictor/RecordingSupplier.h"
 #include "rynui/ui/OS_SendDataBase.h"
 
+#include "PeakMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,25 +37,11 @@ using ryncore::geom::FloatRect;
 
 constexpr int kColumns = 3;
 
-// Kibibytes of one /proc/self/status field, or 0 where there is none.
+// Mebibytes of one /proc/self/status field, or 0 where there is none.
 double StatusMiB(const char* inField)
 {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr)
-        return 0.0;
-    char line[256];
-    double kib = 0.0;
-    const std::size_t length = std::strlen(inField);
-    while (std::fgets(line, sizeof line, status) != nullptr)
-    {
-        if (std::strncmp(line, inField, length) == 0)
-        {
-            kib = std::strtod(line + length + 1, nullptr);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kib / 1024.0;
+    const std::int64_t bytes = benchsupport::StatusBytes(std::string(inField) + ":");
+    return bytes < 0 ? 0.0 : static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
 void ReportMemory(benchmark::State& ioState)

@@ -19,9 +19,8 @@ using EntryVector = std::vector<HierarchyEntryPtr>;
 
 // Merges the sorted halves [inBegin, inMiddle) and [inMiddle, inEnd) of ioItems through
 // ioBuffer. Each element is taken exactly once, whatever inBefore answers.
-template <class Item, class Before>
-void MergeHalves(std::vector<Item>& ioItems, std::vector<Item>& ioBuffer, std::size_t inBegin,
-    std::size_t inMiddle, std::size_t inEnd, const Before& inBefore)
+void MergeHalves(EntryVector& ioItems, EntryVector& ioBuffer, std::size_t inBegin, std::size_t inMiddle,
+    std::size_t inEnd, const TreeListComparator& inBefore)
 {
     std::size_t left = inBegin;
     std::size_t right = inMiddle;
@@ -44,11 +43,10 @@ void MergeHalves(std::vector<Item>& ioItems, std::vector<Item>& ioBuffer, std::s
 
 // A stable bottom-up merge sort. Unlike the library sorts it stays within bounds for
 // predicates that are not strict weak orders: the result is always a permutation.
-template <class Item, class Before>
-void StableSort(std::vector<Item>& ioItems, const Before& inBefore)
+void StableSort(EntryVector& ioItems, const TreeListComparator& inBefore)
 {
     const std::size_t count = ioItems.size();
-    std::vector<Item> buffer(count);
+    EntryVector buffer(count);
     for (std::size_t width = 1; width < count; width *= 2)
     {
         for (std::size_t begin = 0; begin + width < count; begin += 2 * width)
@@ -103,6 +101,16 @@ void HierarchyEntry::TakeSortAxisOf(const HierarchyEntry& inEntry)
     mSortAttribute = inEntry.mSortAttribute;
     mSortAscending = inEntry.mSortAscending;
     mCompareFunction = inEntry.mCompareFunction;
+}
+
+void HierarchyEntry::TakeSortAxis(
+    std::uint32_t inAttribute, bool inAscending, const TreeListComparator& inComparator)
+{
+    mSortAttribute = inAttribute;
+    mSortAscending = inAscending;
+    // The same function is not copied again: sorting a large tree passes here for every entry.
+    if (mCompareFunction.get() != inComparator.PeekCompareFunction())
+        mCompareFunction = inComparator.GetCompareFunction();
 }
 
 bool HierarchyEntry::HasSortAxis() const
@@ -169,10 +177,7 @@ void HierarchyEntry::SortChildrenImpl_(
 void HierarchyEntry::SortSubtree(const std::uint32_t& inAttribute, bool inAscending,
     TreeListComparator& inComparator, TextSortBuffers* ioBuffers)
 {
-    mSortAttribute = inAttribute;
-    mSortAscending = inAscending;
-    if (mCompareFunction.get() != inComparator.PeekCompareFunction())
-        mCompareFunction = inComparator.GetCompareFunction();
+    TakeSortAxis(inAttribute, inAscending, inComparator);
     // Nothing to order, and no place in the list for a walk to lose.
     if (mChildren.empty())
         return;
@@ -280,10 +285,7 @@ bool HierarchyEntry::SortByCellText(
         else if (entry->mChildren.empty())
         {
             kinds[index] = kLeaf;
-            entry->mSortAttribute = mSortAttribute;
-            entry->mSortAscending = mSortAscending;
-            if (entry->mCompareFunction.get() != inComparator.PeekCompareFunction())
-                entry->mCompareFunction = inComparator.GetCompareFunction();
+            entry->TakeSortAxis(mSortAttribute, mSortAscending, inComparator);
         }
         else
             kinds[index] = kParent;

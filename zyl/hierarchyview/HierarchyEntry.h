@@ -50,6 +50,8 @@ private:
     // What a sort by cell text reuses from one child list to the next.
     struct TextSortBuffers;
 
+    // Takes the sort attribute, direction and compare function for this entry's children.
+    void TakeSortAxis(std::uint32_t inAttribute, bool inAscending, const TreeListComparator& inComparator);
     // SortChildrenImpl_, with buffers when the comparator is the default compare.
     void SortSubtree(const std::uint32_t& inAttribute, bool inAscending, TreeListComparator& inComparator,
         TextSortBuffers* ioBuffers);
