@@ -369,6 +369,39 @@ TEST_F(KeyMapXML, ExtendedKeysReadFromAKeyMapFire)
     }
 }
 
+// A read table is filed in its indexes only once the whole document is read: edits and
+// lookups after the read must find its key commands as they find appended ones.
+TEST_F(KeyMapXML, KeyCommandsReadTakeEditsAsAppendedOnesDo)
+{
+    const std::vector<Binding> bindings = {{kPaste, Char(u'C')}, {kCopy, Char(u'C')}, {kCopy, kHome},
+        {kScroll, Char(u'C'), kShift}, {kPaste, kHome, 0, false, "Document"}, {kCopy, kHome, 0, false, "Document"},
+        {kCopy, Char(u'V')}};
+    const auto editedTables = [&](bool inRead) {
+        Manager().LoadKeyMappingsFromBuffer("");
+        for (const Binding& binding : bindings)
+            Append(binding);
+        if (inRead)
+        {
+            UTF8String whole;
+            Manager().SaveAllKeyMappingsToBuffer(whole);
+            Manager().LoadKeyMappingsFromBuffer(whole);
+        }
+        Manager().RemoveKeyMapping(kPaste, Char(u'C'), 0, KeyboardEvent::kKeyDown, nullptr, false);
+        Manager().RemoveKeyMapping(kPaste, kHome, 0, KeyboardEvent::kKeyDown, "Document", false);
+        Manager().AddKeyMapping(kScroll, kHome, 0, KeyboardEvent::kKeyDown, nullptr, false);
+        Append({kPaste, Char(u'V')});
+        UTF8String whole;
+        Manager().SaveAllKeyMappingsToBuffer(whole);
+        std::vector<std::string> tables = GlobalTable();
+        tables.push_back(whole);
+        tables.push_back(ContextBindsHome() ? "Home pastes in the document" : "Home does not paste");
+        return tables;
+    };
+    const std::vector<std::string> appended = editedTables(false);
+    EXPECT_EQ(editedTables(true), appended);
+    EXPECT_EQ(appended[0], Describe(kCopy, Char(u'C')));
+}
+
 TEST_F(KeyMapXML, AContextFilesTheKeyCommandThereAndSavingLeavesItOut)
 {
     Manager().LoadKeyMappingsFromBuffer(KeyMap("<keycmd><cmd>Edit.Paste</cmd><key>36</key><ctx>Document</ctx></keycmd>"

@@ -49,18 +49,15 @@ void CommandRegistry::FileCommand(RegisteredCommand&& inCommand, std::u16string_
     IndexName(inName, HashName(inName), commandID);
 }
 
-void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands)
+void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands, const std::vector<std::size_t>& inHashes)
 {
-    // Each command's name hash, and its filing order: ids sort as signed numbers, and
-    // commands of one id in document order, so that the later replaces the earlier.
+    // The filing order: ids sort as signed numbers, and commands of one id in document
+    // order, so that the later replaces the earlier.
     const std::size_t count = ioCommands.size();
-    std::vector<std::size_t> hashes;
-    hashes.reserve(count);
     std::vector<std::uint64_t> order;
     order.reserve(count);
     for (std::size_t at = 0; at < count; ++at)
     {
-        hashes.push_back(HashName(ioCommands[at].NameView()));
         const auto id = static_cast<std::uint32_t>(ioCommands[at].GetCommandID()) ^ 0x80000000u;
         order.push_back(std::uint64_t{id} << 32 | at);
     }
@@ -72,8 +69,8 @@ void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands)
     for (std::size_t at = 0; at < count; ++at)
     {
         if (at + kAhead < count)
-            PrefetchName(hashes[at + kAhead]);
-        IndexName(ioCommands[at].NameView(), hashes[at], ioCommands[at].GetCommandID());
+            PrefetchName(inHashes[at + kAhead]);
+        IndexName(ioCommands[at].NameView(), inHashes[at], ioCommands[at].GetCommandID());
     }
 
     // Filing in id order, each behind the last, spares a search of the table per command.

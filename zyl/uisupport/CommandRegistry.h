@@ -79,8 +79,9 @@ private:
 
     // Files the command as RegisterCommand does; inName is the command's name.
     void FileCommand(RegisteredCommand&& inCommand, std::u16string_view inName);
-    // Files a document's commands, in document order, as FileCommand would one by one.
-    void FileCommands(std::vector<RegisteredCommand>& ioCommands);
+    // Files a document's commands, in document order, as FileCommand would one by one;
+    // inHashes holds each one's HashName of its name.
+    void FileCommands(std::vector<RegisteredCommand>& ioCommands, const std::vector<std::size_t>& inHashes);
     void IndexName(std::u16string_view inName, std::size_t inHash, std::int32_t inCommandID);
     // Makes room in the name index for that many names.
     void ReserveNames(std::size_t inCount);

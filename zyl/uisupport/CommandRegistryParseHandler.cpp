@@ -80,16 +80,17 @@ std::optional<std::int32_t> ReadCommandID(std::string_view inText)
     return static_cast<std::int32_t>(wide > INT32_MAX ? wide - (std::int64_t{1} << 32) : wide);
 }
 
-// A localisation key as the file writes it, unwrapped in place: one "(" in front and one
-// ")" at the end are dropped when the text has at least two bytes.
-void UnwrapKey(UTF8String& ioText)
+// A localisation key as the file writes it, unwrapped: one "(" in front and one ")" at the
+// end are dropped when the text has at least two bytes.
+std::string_view UnwrappedKey(std::string_view inText)
 {
-    if (ioText.size() < 2)
-        return;
-    if (ioText.front() == '(')
-        ioText.erase(0, 1);
-    if (ioText.back() == ')')
-        ioText.pop_back();
+    if (inText.size() < 2)
+        return inText;
+    if (inText.front() == '(')
+        inText.remove_prefix(1);
+    if (inText.back() == ')')
+        inText.remove_suffix(1);
+    return inText;
 }
 
 } // namespace
@@ -147,8 +148,8 @@ void CommandRegistryParseHandler::RegisterCollected()
     const std::optional<std::int32_t> commandID = ReadCommandID(mIDText);
     if (!commandID || *commandID == 0)
         return;
-    UnwrapKey(mDisplayName);
-    UnwrapKey(mDescription);
+    const std::string_view displayNameKey = UnwrappedKey(mDisplayName);
+    const std::string_view descriptionKey = UnwrappedKey(mDescription);
     // The command's texts go end to end into one string. The process-wide localiser is
     // asked for the description first; before start-up installs one, the keys give their
     // default texts.
@@ -156,19 +157,21 @@ void CommandRegistryParseHandler::RegisterCollected()
     texts.reserve(mName.size() + mDisplayName.size() + mDescription.size());
     ryncore::utility::AppendUTF8to16(mName, texts);
     const std::size_t displayNameAt = texts.size();
+    // Hashed while the name is at hand, for filing it after the parse.
+    mNameHashes.push_back(CommandRegistry::HashName(std::u16string_view(texts.data(), displayNameAt)));
     std::size_t descriptionAt = 0;
     if (const ryncore::config::Localizer* localizer = ryncore::config::Localizer::Get())
     {
-        const UTF16String description = localizer->Localize(mDescription.c_str());
-        texts += localizer->Localize(mDisplayName.c_str());
+        const UTF16String description = localizer->Localize(UTF8String(descriptionKey).c_str());
+        texts += localizer->Localize(UTF8String(displayNameKey).c_str());
         descriptionAt = texts.size();
         texts += description;
     }
     else
     {
-        ryncore::config::Localizer::AppendDefaultText(mDisplayName, texts);
+        ryncore::config::Localizer::AppendDefaultText(displayNameKey, texts);
         descriptionAt = texts.size();
-        ryncore::config::Localizer::AppendDefaultText(mDescription, texts);
+        ryncore::config::Localizer::AppendDefaultText(descriptionKey, texts);
     }
     mCommands.push_back(
         RegisteredCommand(*commandID, std::move(texts), displayNameAt, descriptionAt, mRepeatable == kTrue));
@@ -176,7 +179,7 @@ void CommandRegistryParseHandler::RegisterCollected()
 
 void CommandRegistryParseHandler::FileCollected()
 {
-    mRegistry.FileCommands(mCommands);
+    mRegistry.FileCommands(mCommands, mNameHashes);
 }
 
 } // namespace zyl::uisupport

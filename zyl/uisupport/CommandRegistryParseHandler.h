@@ -42,6 +42,7 @@ private:
     ryncore::UTF8String mDescription;
     ryncore::UTF8String mRepeatable;
     std::vector<RegisteredCommand> mCommands; // read, not filed yet
+    std::vector<std::size_t> mNameHashes; // the registry's hash of each one's name
     // The element whose text is collected: 0 none, 1 "cmd", 2 "name", 3 "displayname",
     // 4 "id", 5 "description", 6 "repeatable".
     std::int32_t mCurrent = 0;

@@ -27,11 +27,18 @@ public:
         return at != kNone ? &mSlots[at].mValue : nullptr;
     }
 
-    // Makes room for one more key, so that the next Add cannot fail.
-    void Reserve()
+    // Makes room for inMore more keys, so that as many Adds cannot fail.
+    void Reserve(std::size_t inMore = 1)
     {
-        if ((mCount + 1) * 2 > mSlots.size())
+        while ((mCount + inMore) * 2 > mSlots.size())
             Grow();
+    }
+    // Fetches the key's first slot ahead of an Add or Find. Inlined always: GCC takes a
+    // call of its own for one without effects, and drops it.
+    [[gnu::always_inline]] void Prefetch(const Key& inKey) const
+    {
+        if (!mSlots.empty())
+            __builtin_prefetch(&mSlots[Home(inKey)]);
     }
     // The value of the key; a new one, with mFirst null, when the key is new, which the
     // caller sets before the next call. Reserve first.

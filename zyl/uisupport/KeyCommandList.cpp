@@ -86,6 +86,47 @@ void KeyCommandList::Append(std::int32_t inCommandID, KeyboardCode inCode, Modif
     LinkLast(commandChain, node, &Node::mSameCommand);
 }
 
+void KeyCommandList::AppendUnindexed(std::int32_t inCommandID, KeyboardCode inCode, ModifierFlags inModifiers,
+    KeyboardEvent::Action inAction, bool inRepeat)
+{
+    Slot* const slot = TakeSlot();
+    Node* const node =
+        new (&slot->mNode) Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), {}, {}, {}};
+    LinkLast(mList, node, &Node::mInList);
+    if (mUnindexed == nullptr)
+        mUnindexed = node;
+    ++mUnindexedCount;
+}
+
+// Filed in list order, so that each chain keeps it. A failure to make room leaves the
+// nodes unindexed, for the loader's Clear.
+void KeyCommandList::IndexAppended()
+{
+    if (mUnindexed == nullptr)
+        return;
+    mByKey.Reserve(mUnindexedCount);
+    mByCommand.Reserve(mUnindexedCount);
+    // The slots lie scattered over both arrays: each is fetched a few nodes ahead.
+    Node* ahead = mUnindexed;
+    const auto fetchAhead = [this, &ahead] {
+        mByKey.Prefetch(KeyOf(ahead->mCommand));
+        mByCommand.Prefetch(ahead->mCommand.GetCommandID());
+        ahead = ahead->mInList.mNext;
+    };
+    constexpr int kAhead = 8;
+    for (int at = 0; at < kAhead && ahead != nullptr; ++at)
+        fetchAhead();
+    for (Node* node = mUnindexed; node != nullptr; node = node->mInList.mNext)
+    {
+        if (ahead != nullptr)
+            fetchAhead();
+        LinkLast(mByKey.Add(KeyOf(node->mCommand)), node, &Node::mSameKey);
+        LinkLast(mByCommand.Add(node->mCommand.GetCommandID()), node, &Node::mSameCommand);
+    }
+    mUnindexed = nullptr;
+    mUnindexedCount = 0;
+}
+
 // Every key command filed under the key fires on the same events.
 void KeyCommandList::RemoveSameKey(KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
@@ -127,6 +168,8 @@ void KeyCommandList::Clear()
         node = next;
     }
     mList = Chain();
+    mUnindexed = nullptr;
+    mUnindexedCount = 0;
     mBlocks.clear();
     mUsedInLastBlock = 0;
     mFreeSlots = nullptr;

@@ -104,6 +104,16 @@ public:
     void CollectFor(std::int32_t inCommandID, std::vector<const KeyCommand*>& outList) const;
 
 private:
+    friend class KeyCommandManager;
+
+    // For a loader that appends a whole table: appends to the list only, and IndexAppended
+    // files what was appended in both indexes at once, each slot fetched ahead, where one
+    // by one among the parse each would wait for memory. In between, nothing but further
+    // such appends and Clear may be called.
+    void AppendUnindexed(std::int32_t inCommandID, rynui::ui::KeyboardCode inCode,
+        ryncore::utility::ModifierFlags inModifiers, rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
+    void IndexAppended();
+
     struct Link
     {
         Node* mPrevious = nullptr;
@@ -149,6 +159,8 @@ private:
     void GiveBack(Slot* inSlot) noexcept;
 
     Chain mList;
+    Node* mUnindexed = nullptr; // the first node that AppendUnindexed left out of the indexes
+    std::size_t mUnindexedCount = 0;
     struct MatchKeyHash
     {
         std::size_t operator()(const MatchKey& inKey) const { return inKey.mHash; }

@@ -181,6 +181,12 @@ void KeyCommandManager::AppendKeyMapping(const std::int32_t& inCommandID, Keyboa
     TargetList(inContext).Append(inCommandID, inCode, inModifiers, inAction, inRepeat);
 }
 
+void KeyCommandManager::AppendReadMapping(std::int32_t inCommandID, KeyboardCode inCode,
+    ModifierFlags inModifiers, const char* inContext, bool inRepeat)
+{
+    TargetList(inContext).AppendUnindexed(inCommandID, inCode, inModifiers, KeyboardEvent::kKeyDown, inRepeat);
+}
+
 bool KeyCommandManager::GetShortcut(std::int32_t inCommandID, KeyboardCode& outCode, ModifierFlags& outModifiers) const
 {
     const KeyCommand* last = mGlobal.FindLastFor(inCommandID);
@@ -307,6 +313,9 @@ void KeyCommandManager::LoadWith(Parse inParse)
         KeyMapParseHandler handler(*this);
         const std::unique_ptr<ryncore::xml::XMLParser> parser = ryncore::xml::GetParser(handler);
         inParse(*parser);
+        mGlobal.IndexAppended();
+        for (auto& context : mContexts)
+            context.second.IndexAppended();
     }
     catch (...)
     {

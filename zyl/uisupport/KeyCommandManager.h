@@ -107,8 +107,14 @@ public:
     KeyCommandManager& operator=(const KeyCommandManager&) = delete;
 
 private:
+    friend class KeyMapParseHandler;
+
     KeyCommandManager();
     ~KeyCommandManager();
+
+    // AppendKeyMapping for the loaders: the lists are indexed once the parse is done.
+    void AppendReadMapping(std::int32_t inCommandID, rynui::ui::KeyboardCode inCode,
+        ryncore::utility::ModifierFlags inModifiers, const char* inContext, bool inRepeat);
 
     // Destroys every key command of every list and forgets the contexts.
     void ClearTables();

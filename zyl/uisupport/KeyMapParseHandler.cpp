@@ -117,7 +117,9 @@ KeyMapParseHandler::KeyMapParseHandler(KeyCommandManager& ioManager) : mManager(
 
 void KeyMapParseHandler::StartElementUTF8(std::string_view inName, const ryncore::xml::XMLAttributes&)
 {
-    switch (ElementFor(inName))
+    const Element element = ElementFor(inName);
+    mOpen.push_back(static_cast<unsigned char>(element));
+    switch (element)
     {
     case kKeyCmd:
         BeginKeyCommand();
@@ -148,9 +150,12 @@ void KeyMapParseHandler::StartElementUTF8(std::string_view inName, const ryncore
     }
 }
 
-void KeyMapParseHandler::EndElementUTF8(std::string_view inName)
+// The parser ends only the element started last, so its name need not be read again.
+void KeyMapParseHandler::EndElementUTF8(std::string_view)
 {
-    switch (ElementFor(inName))
+    const auto element = static_cast<Element>(mOpen.back());
+    mOpen.pop_back();
+    switch (element)
     {
     case kCtx:
         mContext = mCollected;
@@ -245,8 +250,7 @@ void KeyMapParseHandler::AddKeyCommand()
         code = KeyboardCode::CreateFromKeyboardChar(mCharacter, mExtended);
     else
         return;
-    mManager.AppendKeyMapping(commandID, code, mModifiers, rynui::ui::KeyboardEvent::kKeyDown,
-        mContext.empty() ? nullptr : mContext.c_str(), mHold);
+    mManager.AppendReadMapping(commandID, code, mModifiers, mContext.empty() ? nullptr : mContext.c_str(), mHold);
 }
 
 } // namespace zyl::uisupport

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zyl::uisupport {
 
@@ -35,6 +36,7 @@ private:
     void AddKeyCommand();
 
     KeyCommandManager& mManager;
+    std::vector<unsigned char> mOpen; // what each open element is, innermost last
     ryncore::UTF8String mCollected;
     bool mCollecting = false;
     bool mHasControlCode = false;
