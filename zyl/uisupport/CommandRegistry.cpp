@@ -6,6 +6,7 @@
 #include "ryncore/xml/XMLParser.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -13,6 +14,34 @@ namespace zyl::uisupport {
 
 using ryncore::UTF16String;
 using ryncore::UTF8String;
+
+namespace {
+
+// Sorts entries that hold an id in their upper half and ascend in their lower half by the
+// id alone, which keeps that order among equal ids: a stable radix sort by the id's bytes,
+// passing over a byte that every id shares.
+void SortByUpperHalf(std::vector<std::uint64_t>& ioEntries)
+{
+    if (ioEntries.empty())
+        return;
+    std::vector<std::uint64_t> sorted(ioEntries.size());
+    for (unsigned shift = 32; shift < 64; shift += 8)
+    {
+        std::array<std::size_t, 256> places{};
+        for (const std::uint64_t entry : ioEntries)
+            ++places[(entry >> shift) & 0xFF];
+        if (places[(ioEntries.front() >> shift) & 0xFF] == ioEntries.size())
+            continue;
+        std::size_t before = 0;
+        for (std::size_t& place : places)
+            before += std::exchange(place, before);
+        for (const std::uint64_t entry : ioEntries)
+            sorted[places[(entry >> shift) & 0xFF]++] = entry;
+        ioEntries.swap(sorted);
+    }
+}
+
+} // namespace
 
 CommandRegistry::CommandRegistry() = default;
 
@@ -63,18 +92,22 @@ void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands, c
     }
 
     // Names go in document order, so that the last command of a name gives its id. Their
-    // slots lie scattered over the index: each is fetched a few names ahead.
+    // slots lie scattered over the index, and the texts read long ago: both are fetched a
+    // few names ahead.
     ReserveNames(mNameCount + count);
     constexpr std::size_t kAhead = 8;
     for (std::size_t at = 0; at < count; ++at)
     {
         if (at + kAhead < count)
+        {
             PrefetchName(inHashes[at + kAhead]);
+            __builtin_prefetch(ioCommands[at + kAhead].mTexts.data());
+        }
         IndexName(ioCommands[at].NameView(), inHashes[at], ioCommands[at].GetCommandID());
     }
 
     // Filing in id order, each behind the last, spares a search of the table per command.
-    std::sort(order.begin(), order.end());
+    SortByUpperHalf(order);
     for (const std::uint64_t entry : order)
     {
         RegisteredCommand& command = ioCommands[static_cast<std::size_t>(entry & 0xFFFFFFFFu)];
