@@ -248,6 +248,19 @@ void CommandRegistry::LoadFromBuffer(const UTF8String& inBuffer)
 
 void CommandRegistry::Clear()
 {
+    // The texts lie scattered where the read that made them left them: they are freed in
+    // one walk, each fetched a few commands ahead, before the table's own nodes go.
+    auto ahead = mCommands.begin();
+    const auto fetchAhead = [&ahead] { __builtin_prefetch((ahead++)->second.mTexts.data()); };
+    constexpr int kAhead = 8;
+    for (int at = 0; at < kAhead && ahead != mCommands.end(); ++at)
+        fetchAhead();
+    for (auto& entry : mCommands)
+    {
+        if (ahead != mCommands.end())
+            fetchAhead();
+        UTF16String().swap(entry.second.mTexts);
+    }
     mCommands.clear();
     std::fill(mNameSlots.begin(), mNameSlots.end(), NameSlot());
     mNameCount = 0;
