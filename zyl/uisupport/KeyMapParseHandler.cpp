@@ -153,6 +153,8 @@ void KeyMapParseHandler::StartElementUTF8(std::string_view inName, const ryncore
 // The parser ends only the element started last, so its name need not be read again.
 void KeyMapParseHandler::EndElementUTF8(std::string_view)
 {
+    if (mOpen.empty())
+        return;
     const auto element = static_cast<Element>(mOpen.back());
     mOpen.pop_back();
     switch (element)
