@@ -316,6 +316,51 @@ TEST_F(CommandRegistryTest, EveryLoadReplacesTheRegistrationsMadeBefore)
 
 // A document that breaks, even after some good commands, throws the parser's error and
 // leaves nothing registered: neither its own commands nor what came before.
+// A read writes into the storage of the texts the read before it made: what it gives must
+// not depend on what was read before, on commands registered since, or on a failed read.
+TEST_F(CommandRegistryTest, AReadGivesTheSameWhateverCameBefore)
+{
+    ryncore::config::Localizer::Set(nullptr);
+    const auto document = [](int inCount, int inStride, const std::string& inText) {
+        std::string text = "<cmdreg>";
+        for (int at = 0; at < inCount; ++at)
+        {
+            const std::string number = std::to_string(at);
+            text += "<cmd><id>" + std::to_string(at * inStride % 37 + 1) + "</id><name>N" + number + inText
+                + "</name><displayname>($$$/k" + number + "=" + inText + " \xE2\x80\xA6)</displayname>"
+                + "<description>$$$/d=" + number + inText + inText + "</description></cmd>";
+        }
+        return text + "</cmdreg>";
+    };
+    const std::string longTexts = document(30, 5, std::string(40, 'L'));
+    const std::string shortTexts = document(45, 7, "s"); // ids repeat: later ones win
+    CommandRegistry& registry = CommandRegistry::Get();
+    const auto freshRead = [&](const std::string& inDocument) {
+        registry.LoadFromBuffer(std::string());
+        registry.LoadFromBuffer(inDocument);
+        return Contents();
+    };
+    const std::vector<std::string> longContents = freshRead(longTexts);
+    const std::vector<std::string> shortContents = freshRead(shortTexts);
+    ASSERT_EQ(longContents.size(), 30u);
+
+    registry.LoadFromBuffer(longTexts);
+    registry.LoadFromBuffer(shortTexts);
+    EXPECT_EQ(Contents(), shortContents);
+    registry.LoadFromBuffer(longTexts);
+    EXPECT_EQ(Contents(), longContents);
+
+    registry.RegisterCommand(6, u"Code.Six", u"Six", u"Made in code", false); // an id the read filed
+    RegisterSomeInCode();
+    registry.LoadFromBuffer(longTexts);
+    EXPECT_EQ(Contents(), longContents);
+
+    EXPECT_THROW(registry.LoadFromBuffer(shortTexts.substr(0, shortTexts.size() / 2)), ryncore::Error);
+    EXPECT_TRUE(Contents().empty());
+    registry.LoadFromBuffer(longTexts);
+    EXPECT_EQ(Contents(), longContents);
+}
+
 TEST_F(CommandRegistryTest, ABrokenDocumentThrowsAndLeavesTheRegistryEmpty)
 {
     struct Case

@@ -108,10 +108,12 @@ void CommandRegistry::FileCommands(std::vector<RegisteredCommand>& ioCommands, c
 
     // Filing in id order, each behind the last, spares a search of the table per command.
     SortByUpperHalf(order);
+    mReadOrder.resize(count);
     for (const std::uint64_t entry : order)
     {
-        RegisteredCommand& command = ioCommands[static_cast<std::size_t>(entry & 0xFFFFFFFFu)];
-        mCommands.insert_or_assign(mCommands.end(), command.GetCommandID(), std::move(command));
+        const auto at = static_cast<std::size_t>(entry & 0xFFFFFFFFu);
+        RegisteredCommand& command = ioCommands[at];
+        mReadOrder[at] = &mCommands.insert_or_assign(mCommands.end(), command.GetCommandID(), std::move(command))->second;
     }
     ioCommands.clear();
 }
@@ -231,19 +233,41 @@ CommandRegistry::ConstIterator CommandRegistry::RegistryEnd() const
 
 void CommandRegistry::LoadFromFile(const ryncore::filesupport::File& inFile)
 {
-    Clear();
     if (!inFile.Exists())
+    {
+        Clear();
         return;
+    }
     const UTF16String path = inFile.FullPath();
     LoadWith([&path](ryncore::xml::XMLParser& ioParser) { ioParser.ParseFile(path); });
 }
 
 void CommandRegistry::LoadFromBuffer(const UTF8String& inBuffer)
 {
-    Clear();
     if (inBuffer.empty())
+    {
+        Clear();
         return;
+    }
     LoadWith([&inBuffer](ryncore::xml::XMLParser& ioParser) { ioParser.ParseBuffer(inBuffer); });
+}
+
+// A spare far larger than asked for stays aside, so that a read never keeps much more
+// storage than its texts need.
+UTF16String CommandRegistry::TakeSpareText(std::size_t inAt, std::size_t inUnits)
+{
+    UTF16String text;
+    if (inAt < mSpareTexts.size())
+    {
+        const std::size_t capacity = mSpareTexts[inAt].capacity();
+        if (capacity >= inUnits && capacity / 2 <= inUnits)
+        {
+            text.swap(mSpareTexts[inAt]);
+            text.clear();
+        }
+    }
+    text.reserve(inUnits);
+    return text;
 }
 
 void CommandRegistry::Clear()
@@ -261,6 +285,7 @@ void CommandRegistry::Clear()
             fetchAhead();
         UTF16String().swap(entry.second.mTexts);
     }
+    mReadOrder.clear();
     mCommands.clear();
     std::fill(mNameSlots.begin(), mNameSlots.end(), NameSlot());
     mNameCount = 0;
@@ -272,14 +297,24 @@ void CommandRegistry::LoadWith(Parse inParse)
 {
     try
     {
+        // The last read's texts are set aside in its document order, for this read's
+        // commands to write into: a document read again mostly neither frees nor
+        // allocates them.
+        mSpareTexts.clear();
+        mSpareTexts.reserve(mReadOrder.size());
+        for (RegisteredCommand* command : mReadOrder)
+            mSpareTexts.push_back(std::move(command->mTexts));
+        Clear();
         CommandRegistryParseHandler handler(*this);
         inParse(*ryncore::xml::GetParser(handler));
         handler.FileCollected();
+        std::vector<UTF16String>().swap(mSpareTexts);
     }
     catch (...)
     {
         // A document that fails half-way leaves none of its commands behind.
         Clear();
+        std::vector<UTF16String>().swap(mSpareTexts);
         throw;
     }
 }

@@ -153,8 +153,8 @@ void CommandRegistryParseHandler::RegisterCollected()
     // The command's texts go end to end into one string. The process-wide localiser is
     // asked for the description first; before start-up installs one, the keys give their
     // default texts.
-    UTF16String texts;
-    texts.reserve(mName.size() + mDisplayName.size() + mDescription.size());
+    UTF16String texts =
+        mRegistry.TakeSpareText(mCommands.size(), mName.size() + mDisplayName.size() + mDescription.size());
     ryncore::utility::AppendUTF8to16(mName, texts);
     const std::size_t displayNameAt = texts.size();
     // Hashed while the name is at hand, for filing it after the parse.
