@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <utility>
 
 namespace zyl::uisupport {
@@ -65,9 +64,28 @@ void CommandRegistry::RegisterCommand(std::int32_t inCommandID, const UTF16Strin
     FileCommand(RegisteredCommand(inCommandID, inName, inDisplayName, inDescription, inRepeatable), inName);
 }
 
+// Names are short: their units are mixed in eight bytes at a time, then the whole is
+// finished as MurmurHash3 finishes, since the index takes the hash's low bits.
 std::size_t CommandRegistry::HashName(std::u16string_view inName)
 {
-    return std::hash<std::u16string_view>()(inName);
+    const char16_t* units = inName.data();
+    std::size_t left = inName.size();
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ left;
+    for (; left >= 4; left -= 4, units += 4)
+    {
+        const std::uint64_t word = std::uint64_t{units[0]} | std::uint64_t{units[1]} << 16
+            | std::uint64_t{units[2]} << 32 | std::uint64_t{units[3]} << 48;
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t tail = 0;
+    for (std::size_t at = 0; at < left; ++at)
+        tail |= std::uint64_t{units[at]} << (16 * at);
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    return static_cast<std::size_t>(hash);
 }
 
 void CommandRegistry::FileCommand(RegisteredCommand&& inCommand, std::u16string_view inName)
