@@ -270,39 +270,17 @@ void CommandRegistry::LoadFromBuffer(const UTF8String& inBuffer)
     LoadWith([&inBuffer](ryncore::xml::XMLParser& ioParser) { ioParser.ParseBuffer(inBuffer); });
 }
 
-// A spare far larger than asked for stays aside, so that a read never keeps much more
-// storage than its texts need.
-UTF16String CommandRegistry::TakeSpareText(std::size_t inAt, std::size_t inUnits)
+std::vector<UTF16String> CommandRegistry::TakeReadTexts()
 {
-    UTF16String text;
-    if (inAt < mSpareTexts.size())
-    {
-        const std::size_t capacity = mSpareTexts[inAt].capacity();
-        if (capacity >= inUnits && capacity / 2 <= inUnits)
-        {
-            text.swap(mSpareTexts[inAt]);
-            text.clear();
-        }
-    }
-    text.reserve(inUnits);
-    return text;
+    std::vector<UTF16String> texts;
+    texts.reserve(mReadOrder.size());
+    for (RegisteredCommand* command : mReadOrder)
+        texts.push_back(std::move(command->mTexts));
+    return texts;
 }
 
 void CommandRegistry::Clear()
 {
-    // The texts lie scattered where the read that made them left them: they are freed in
-    // one walk, each fetched a few commands ahead, before the table's own nodes go.
-    auto ahead = mCommands.begin();
-    const auto fetchAhead = [&ahead] { __builtin_prefetch((ahead++)->second.mTexts.data()); };
-    constexpr int kAhead = 8;
-    for (int at = 0; at < kAhead && ahead != mCommands.end(); ++at)
-        fetchAhead();
-    for (auto& entry : mCommands)
-    {
-        if (ahead != mCommands.end())
-            fetchAhead();
-        UTF16String().swap(entry.second.mTexts);
-    }
     mReadOrder.clear();
     mCommands.clear();
     std::fill(mNameSlots.begin(), mNameSlots.end(), NameSlot());
@@ -315,24 +293,17 @@ void CommandRegistry::LoadWith(Parse inParse)
 {
     try
     {
-        // The last read's texts are set aside in its document order, for this read's
-        // commands to write into: a document read again mostly neither frees nor
-        // allocates them.
-        mSpareTexts.clear();
-        mSpareTexts.reserve(mReadOrder.size());
-        for (RegisteredCommand* command : mReadOrder)
-            mSpareTexts.push_back(std::move(command->mTexts));
+        // The reader writes into the last read's text storage, so that a document read
+        // again mostly neither frees nor allocates it; what it leaves goes with it.
+        CommandRegistryParseHandler handler(*this, TakeReadTexts());
         Clear();
-        CommandRegistryParseHandler handler(*this);
         inParse(*ryncore::xml::GetParser(handler));
         handler.FileCollected();
-        std::vector<UTF16String>().swap(mSpareTexts);
     }
     catch (...)
     {
         // A document that fails half-way leaves none of its commands behind.
         Clear();
-        std::vector<UTF16String>().swap(mSpareTexts);
         throw;
     }
 }

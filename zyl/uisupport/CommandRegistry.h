@@ -115,15 +115,13 @@ private:
     // The slot that holds the name, else the free slot where it would go.
     std::size_t SlotOf(std::u16string_view inName, std::size_t inHash) const;
 
-    // An empty string with room for inUnits units: the storage set aside for the inAt-th
-    // command of the read under way, when it fits, else a new one.
-    ryncore::UTF16String TakeSpareText(std::size_t inAt, std::size_t inUnits);
+    // The texts of the last read's commands, taken out of them, in its document order.
+    std::vector<ryncore::UTF16String> TakeReadTexts();
 
     CommandTable mCommands;
     // The commands of the last read, in its document order; nothing takes a command out of
     // the table but Clear, which empties this too.
     std::vector<RegisteredCommand*> mReadOrder;
-    std::vector<ryncore::UTF16String> mSpareTexts;
     std::vector<NameSlot> mNameSlots; // a power of two of them, at most three quarters used
     std::size_t mNameCount = 0;
     ryncore::UTF16String mNameText;

@@ -95,7 +95,11 @@ std::string_view UnwrappedKey(std::string_view inText)
 
 } // namespace
 
-CommandRegistryParseHandler::CommandRegistryParseHandler(CommandRegistry& ioRegistry) : mRegistry(ioRegistry) {}
+CommandRegistryParseHandler::CommandRegistryParseHandler(
+    CommandRegistry& ioRegistry, std::vector<UTF16String> inSpareTexts)
+    : mRegistry(ioRegistry), mSpareTexts(std::move(inSpareTexts))
+{
+}
 
 void CommandRegistryParseHandler::StartElementUTF8(std::string_view inName, const ryncore::xml::XMLAttributes&)
 {
@@ -153,8 +157,7 @@ void CommandRegistryParseHandler::RegisterCollected()
     // The command's texts go end to end into one string. The process-wide localiser is
     // asked for the description first; before start-up installs one, the keys give their
     // default texts.
-    UTF16String texts =
-        mRegistry.TakeSpareText(mCommands.size(), mName.size() + mDisplayName.size() + mDescription.size());
+    UTF16String texts = TakeSpareText(mName.size() + mDisplayName.size() + mDescription.size());
     ryncore::utility::AppendUTF8to16(mName, texts);
     const std::size_t displayNameAt = texts.size();
     // Hashed while the name is at hand, for filing it after the parse.
@@ -175,6 +178,25 @@ void CommandRegistryParseHandler::RegisterCollected()
     }
     mCommands.push_back(
         RegisteredCommand(*commandID, std::move(texts), displayNameAt, descriptionAt, mRepeatable == kTrue));
+}
+
+// A spare far larger than asked for stays aside, so that a read never keeps much more
+// storage than its texts need.
+UTF16String CommandRegistryParseHandler::TakeSpareText(std::size_t inUnits)
+{
+    UTF16String text;
+    const std::size_t at = mCommands.size();
+    if (at < mSpareTexts.size())
+    {
+        const std::size_t capacity = mSpareTexts[at].capacity();
+        if (capacity >= inUnits && capacity / 2 <= inUnits)
+        {
+            text.swap(mSpareTexts[at]);
+            text.clear();
+        }
+    }
+    text.reserve(inUnits);
+    return text;
 }
 
 void CommandRegistryParseHandler::FileCollected()

@@ -76,23 +76,13 @@ void KeyCommandList::Append(std::int32_t inCommandID, KeyboardCode inCode, Modif
     // Everything that may fail comes first, so that a failure changes nothing.
     mByKey.Reserve();
     mByCommand.Reserve();
-    Slot* const slot = TakeSlot();
-    Chain& keyChain = mByKey.Add(KeyOf(inCode, inModifiers, inAction, inRepeat));
-    Chain& commandChain = mByCommand.Add(inCommandID);
-    Node* const node =
-        new (&slot->mNode) Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), {}, {}, {}};
-    LinkLast(mList, node, &Node::mInList);
-    LinkLast(keyChain, node, &Node::mSameKey);
-    LinkLast(commandChain, node, &Node::mSameCommand);
+    Index(NewNode(inCommandID, inCode, inModifiers, inAction, inRepeat));
 }
 
 void KeyCommandList::AppendUnindexed(std::int32_t inCommandID, KeyboardCode inCode, ModifierFlags inModifiers,
     KeyboardEvent::Action inAction, bool inRepeat)
 {
-    Slot* const slot = TakeSlot();
-    Node* const node =
-        new (&slot->mNode) Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), {}, {}, {}};
-    LinkLast(mList, node, &Node::mInList);
+    Node* const node = NewNode(inCommandID, inCode, inModifiers, inAction, inRepeat);
     if (mUnindexed == nullptr)
         mUnindexed = node;
     ++mUnindexedCount;
@@ -120,8 +110,7 @@ void KeyCommandList::IndexAppended()
     {
         if (ahead != nullptr)
             fetchAhead();
-        LinkLast(mByKey.Add(KeyOf(node->mCommand)), node, &Node::mSameKey);
-        LinkLast(mByCommand.Add(node->mCommand.GetCommandID()), node, &Node::mSameCommand);
+        Index(node);
     }
     mUnindexed = nullptr;
     mUnindexedCount = 0;
@@ -227,6 +216,22 @@ KeyCommandList::Node* KeyCommandList::FirstWithKey(KeyboardCode inCode, Modifier
 {
     const Chain* const chain = mByKey.Find(KeyOf(inCode, inModifiers, inAction, inRepeat));
     return chain == nullptr ? nullptr : chain->mFirst;
+}
+
+KeyCommandList::Node* KeyCommandList::NewNode(std::int32_t inCommandID, KeyboardCode inCode,
+    ModifierFlags inModifiers, KeyboardEvent::Action inAction, bool inRepeat)
+{
+    Slot* const slot = TakeSlot();
+    Node* const node =
+        new (&slot->mNode) Node{KeyCommand(inCommandID, inCode, inModifiers, inAction, inRepeat), {}, {}, {}};
+    LinkLast(mList, node, &Node::mInList);
+    return node;
+}
+
+void KeyCommandList::Index(Node* inNode)
+{
+    LinkLast(mByKey.Add(KeyOf(inNode->mCommand)), inNode, &Node::mSameKey);
+    LinkLast(mByCommand.Add(inNode->mCommand.GetCommandID()), inNode, &Node::mSameCommand);
 }
 
 void KeyCommandList::Erase(Node* inNode)

@@ -153,6 +153,11 @@ private:
     // to them), or null.
     Node* FirstWithKey(rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
         rynui::ui::KeyboardEvent::Action inAction, bool inRepeat) const;
+    // A new key command at the end of the list, in no index yet.
+    Node* NewNode(std::int32_t inCommandID, rynui::ui::KeyboardCode inCode, ryncore::utility::ModifierFlags inModifiers,
+        rynui::ui::KeyboardEvent::Action inAction, bool inRepeat);
+    // Files the node last in the chains of its key and its command; the indexes have room.
+    void Index(Node* inNode);
     void Erase(Node* inNode);
 
     Slot* TakeSlot();

@@ -42,8 +42,7 @@ constexpr std::uint16_t kNoControlCode = 0xFFFF;
 
 using ryncore::xml::IsName;
 
-// Every element of a key map passes here twice: the first byte picks the few names to
-// compare.
+// Every element of a key map passes here: the first byte picks the few names to compare.
 Element ElementFor(std::string_view inName)
 {
     if (inName.empty())
